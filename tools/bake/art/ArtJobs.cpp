@@ -1,0 +1,71 @@
+#include "bake/art/ArtJobs.h"
+
+#include "bake/art/Atlas.h"
+#include "bake/art/FontBaker.h"
+#include "bake/art/FrameRenderer.h"
+
+#include <fmt/format.h>
+
+namespace bake {
+
+namespace {
+
+std::string recipeOf(const Page& page) {
+    const Size size = page.size.value_or(Size{});
+    std::string recipe = fmt::format("page {} {} {}\n", page.texelsPerPoint, size.width, size.height);
+    for (const Frame& frame : page.frames) {
+        const Point at = frame.position.value_or(Point{-1, -1});
+        recipe +=
+            fmt::format("{} {} {} {} {} {}\n", frame.name, frame.isTrimmed, frame.isMeantEmpty, at.x, at.y, frame.svg);
+    }
+    return recipe;
+}
+
+std::string recipeOf(const Font& font) {
+    return fmt::format("font {} {} {} {} {} {} {} {} {}", font.name, font.face, font.size, font.lineHeight,
+                       font.spacing, font.outlineWidth, font.fill.toString(), font.outline.toString(),
+                       fmt::join(font.codePoints, ","));
+}
+
+Job pictureJob(const Path& path, const Page& page) {
+    return {page.location, {path}, recipeOf(page), [&page, name = path.filename()](const Path& folder) {
+                renderFrame(page.frames.front()).writePng(folder / name, page.texelsPerPoint);
+            }};
+}
+
+Job pageJob(const Path& path, const Page& page) {
+    const auto make = [&page, name = path.filename()](const Path& folder) {
+        std::vector<Bitmap> pictures;
+        for (const Frame& frame : page.frames) {
+            pictures.push_back(renderFrame(frame));
+        }
+        const Atlas atlas(page, pictures);
+        atlas.bitmap().writePng(folder / name, page.texelsPerPoint);
+        writeFile(folder / withExtension(name, ".xml"), atlas.describe(name));
+    };
+    return {page.location, {path, withExtension(path, ".xml")}, recipeOf(page), make};
+}
+
+Job fontJob(const Path& path, const Font& font) {
+    const auto make = [&font, name = path.filename()](const Path& folder) {
+        const BakedFont baked = bakeFont(font, name);
+        baked.bitmap.writePng(folder / name, TEXELS_PER_POINT);
+        writeFile(folder / withExtension(name, ".fnt"), baked.description);
+    };
+    return {font.location, {path, withExtension(path, ".fnt")}, recipeOf(font), make};
+}
+
+} // namespace
+
+std::vector<Job> artJobs(const Art& art) {
+    std::vector<Job> jobs;
+    for (const auto& [path, page] : art.pages) {
+        jobs.push_back(page.isSinglePicture ? pictureJob(path, page) : pageJob(path, page));
+    }
+    for (const auto& [path, font] : art.fonts) {
+        jobs.push_back(fontJob(path, font));
+    }
+    return jobs;
+}
+
+} // namespace bake
