@@ -5,6 +5,9 @@
 
 namespace platform {
 
+/// The crash reporter, whose one function "crash" takes the text of the error.
+inline constexpr std::string_view CRASHER_ID = "com.mordaneco.crasher";
+
 /// An open line to a native extension.
 class ExtensionContext {
 public:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 namespace platform {
 
@@ -17,6 +18,10 @@ public:
 
     /// One of 0 to count - 1.
     std::size_t index(std::size_t count) { return static_cast<std::size_t>(next() * static_cast<double>(count)); }
+
+protected:
+    /// A draw from the 53 of 64 random bits that a double can hold.
+    static double fromBits(std::uint64_t bits) { return static_cast<double>(bits >> 11) * 0x1p-53; }
 };
 
 } // namespace platform

@@ -1,0 +1,56 @@
+#include "desktop/system/FileDescriptor.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <array>
+#include <system_error>
+
+namespace desktop {
+
+FileDescriptor::FileDescriptor(std::filesystem::path path, int flags)
+    : _path(std::move(path)), _descriptor(::open(_path.c_str(), flags | O_CLOEXEC, S_IRUSR | S_IWUSR)) {
+    if (_descriptor < 0) {
+        fail();
+    }
+}
+
+FileDescriptor::~FileDescriptor() {
+    ::close(_descriptor);
+}
+
+platform::Bytes FileDescriptor::readAll() {
+    platform::Bytes bytes;
+    std::array<std::uint8_t, 65536> block;
+    while (const ssize_t count = ::read(_descriptor, block.data(), block.size())) {
+        if (count > 0) {
+            bytes.insert(bytes.end(), block.begin(), block.begin() + count);
+        } else if (errno != EINTR) {
+            fail();
+        }
+    }
+    return bytes;
+}
+
+void FileDescriptor::writeAll(platform::ByteView bytes) {
+    while (!bytes.empty()) {
+        const ssize_t count = ::write(_descriptor, bytes.data(), bytes.size());
+        if (count >= 0) {
+            bytes = bytes.subspan(static_cast<std::size_t>(count));
+        } else if (errno != EINTR) {
+            fail();
+        }
+    }
+}
+
+void FileDescriptor::sync() {
+    if (::fsync(_descriptor) != 0) {
+        fail();
+    }
+}
+
+void FileDescriptor::fail() const {
+    throw std::system_error(errno, std::generic_category(), _path.string());
+}
+
+} // namespace desktop
