@@ -1,0 +1,113 @@
+#pragma once
+
+#include "simulation/SimVector.h"
+#include "simulation/grid/GridPos.h"
+
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace simulation {
+
+class Bubble;
+
+/// The distance between the centres of two rows of touching bubbles.
+double rowHeightFor(double radius);
+
+/// The hexagonal cells of one board. Long rows alternate with short ones, which have one cell less and are inset by a
+/// radius. The grid does not own its bubbles.
+class Grid {
+public:
+    /// Neighbour slots run up-left, up-right, left, right, down-left, down-right.
+    static constexpr int NEIGHBOUR_SLOTS = 6;
+
+    /// `height` must be even, or scrolling would break the alternation of the rows.
+    Grid(int width, int height, double radius);
+
+    /// Empties every cell and makes row 0 a long row.
+    void reset();
+
+    int width() const { return _width; }
+    int height() const { return _height; }
+    double rowHeight() const { return _rowHeight; }
+    int bubbleCount() const { return _bubbleCount; }
+    int getRowCount(int row) const { return _rowCounts[row]; }
+    /// The deepest occupied row, or -1. Empty rows that scroll in count as occupied until a bubble is removed.
+    int getMaxOccupiedRow() const { return _maxOccupiedRow; }
+
+    int getColsInRow(int row) const { return _width - parity(row); }
+    double getRowXOffset(int row) const { return parity(row) * _radius; }
+    bool posInGrid(GridPos cell) const {
+        return cell.row >= 0 && cell.row < _height && cell.col >= 0 && cell.col < getColsInRow(cell.row);
+    }
+
+    /// The centre of a cell.
+    SimVector getPos(int row, int col) const {
+        return {col * 2 * _radius + _radius + getRowXOffset(row), row * _rowHeight + _radius};
+    }
+    SimVector getPos(GridPos cell) const { return getPos(cell.row, cell.col); }
+
+    /// Null when the cell is empty or outside the grid.
+    Bubble* at(GridPos cell) const { return posInGrid(cell) ? _cells[indexOf(cell)] : nullptr; }
+    bool isOpen(GridPos cell) const { return posInGrid(cell) && _cells[indexOf(cell)] == nullptr; }
+    std::span<Bubble* const> getRow(int row) const {
+        return {_cells.data() + indexOf({row, 0}), static_cast<std::size_t>(getColsInRow(row))};
+    }
+    bool has(const Bubble& bubble) const;
+
+    std::optional<GridPos> getNeighbourCell(int row, int col, int slot) const;
+    /// Null when the neighbouring cell is empty or outside the grid.
+    Bubble* getNeighbour(int row, int col, int slot) const { return at(step({row, col}, slot)); }
+
+    /// Calls `visit(Bubble&)` for each bubble around a cell, in slot order.
+    template <class Visit>
+    void forEachNeighbour(GridPos cell, Visit visit) const {
+        for (int slot = 0; slot < NEIGHBOUR_SLOTS; ++slot) {
+            if (Bubble* neighbour = at(step(cell, slot))) {
+                visit(*neighbour);
+            }
+        }
+    }
+    bool hasNeighbour(GridPos cell) const;
+
+    /// These searches take the cell whose centre is nearest to `point`, the first on a tie; `free` skips occupied ones.
+    std::optional<GridPos> getClosestNeighbour(GridPos cell, SimVector point, bool free) const;
+    std::optional<GridPos> getClosestTopPos(SimVector point, bool free) const;
+    /// Looks only at the row that holds `point` and the one above it, and never at the last row.
+    std::optional<GridPos> getClosestOpenGridPos(SimVector point) const;
+
+    /// Seats a bubble in an open cell.
+    void addBubble(Bubble& bubble, GridPos cell);
+    void rmBubble(Bubble& bubble);
+
+    /// The rows that scroll out of the grid must be empty.
+    void shiftUp(int rows);
+    void shiftDown(int rows);
+
+private:
+    int parity(int row) const { return (row + _shortRows) & 1; }
+    int indexOf(GridPos cell) const { return cell.row * _width + cell.col; }
+    GridPos step(GridPos cell, int slot) const {
+        static constexpr GridPos OFFSETS[2][NEIGHBOUR_SLOTS] = {
+            {{-1, -1}, {-1, 0}, {0, -1}, {0, 1}, {1, -1}, {1, 0}},
+            {{-1, 0}, {-1, 1}, {0, -1}, {0, 1}, {1, 0}, {1, 1}},
+        };
+        const GridPos offset = OFFSETS[parity(cell.row)][slot];
+        return {cell.row + offset.row, cell.col + offset.col};
+    }
+    void rotateRows(int newTopRow);
+    void fixupPositions();
+
+    int _width;
+    int _height;
+    double _radius;
+    double _rowHeight;
+    int _shortRows = 0;
+    int _bubbleCount = 0;
+    int _maxOccupiedRow = -1;
+    std::vector<Bubble*> _cells;
+    std::vector<int> _rowCounts;
+};
+
+} // namespace simulation
