@@ -24,7 +24,7 @@ endfunction()
 function(plimbo_tests folder)
     plimbo_sources(sources "${folder}")
     add_executable(${folder}_tests ${sources})
-    target_link_libraries(${folder}_tests PRIVATE ${ARGN} GTest::gtest_main)
+    target_link_libraries(${folder}_tests PRIVATE ${ARGN} GTest::gmock_main)
     gtest_discover_tests(${folder}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
         PROPERTIES LABELS ${folder})
 endfunction()
