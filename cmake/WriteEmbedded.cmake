@@ -12,7 +12,7 @@ foreach(file IN LISTS FILES)
     string(APPEND entries "        {\"${path}\", {\"${escaped}\", ${size}}},\n")
 endforeach()
 
-file(WRITE "${OUTPUT}" "#include \"foundation/util/EmbeddedFile.h\"
+file(WRITE "${OUTPUT}.new" "#include \"foundation/util/EmbeddedFile.h\"
 
 namespace ${namespace} {
 
@@ -24,3 +24,4 @@ ${entries}    };
 
 }
 ")
+file(COPY_FILE "${OUTPUT}.new" "${OUTPUT}" ONLY_IF_DIFFERENT)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Bytes.h"
+
 #include <span>
 #include <string_view>
 
@@ -10,5 +12,8 @@ struct EmbeddedFile {
     std::string_view name;
     std::string_view contents;
 };
+
+/// The bytes of the file of that name; an error when there is none.
+platform::ByteView embeddedBytes(std::span<const EmbeddedFile> files, std::string_view name);
 
 } // namespace zintar::util
