@@ -1,6 +1,8 @@
 #include "bake/art/ArtJobs.h"
 #include "bake/art/ArtReader.h"
 #include "bake/art/ContactSheet.h"
+#include "bake/audio/SoundJobs.h"
+#include "bake/audio/SoundReader.h"
 #include "bake/core/Bakery.h"
 #include "bake/macro/Sources.h"
 
@@ -48,7 +50,13 @@ int bakeAll(const BakeOptions& options) {
     if (const auto errors = readSources(findFiles(options.content / "art", ".xml"), art); !errors.empty()) {
         return finish(errors);
     }
+    SoundReader audio;
+    if (const auto errors = readSources(findFiles(options.content / "audio", ".xml"), audio); !errors.empty()) {
+        return finish(errors);
+    }
+    // The tunes take longest, so they start first.
     std::vector<Job> jobs;
+    addJobs(jobs, soundJobs(audio.sounds()), BAKE_AUDIO_CODE_HASH);
     addJobs(jobs, artJobs(art.art()), BAKE_ART_CODE_HASH);
     const char* sharedCache = std::getenv("PLIMBO_BAKE_CACHE");
     const BakeReport report =

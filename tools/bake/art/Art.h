@@ -65,6 +65,8 @@ struct Font {
     Colour fill;
     Colour outline;
     std::vector<int> codePoints;
+    /// Characters that borrow the shape of another.
+    std::map<int, int> standIns;
 };
 
 /// All that the art sources describe, by the path of its PNG.

@@ -4,7 +4,7 @@
 #include "bake/art/FontBaker.h"
 #include "bake/art/FrameRenderer.h"
 
-#include <fmt/format.h>
+#include <fmt/ranges.h>
 
 namespace bake {
 
@@ -22,9 +22,9 @@ std::string recipeOf(const Page& page) {
 }
 
 std::string recipeOf(const Font& font) {
-    return fmt::format("font {} {} {} {} {} {} {} {} {}", font.name, font.face, font.size, font.lineHeight,
-                       font.spacing, font.outlineWidth, font.fill.toString(), font.outline.toString(),
-                       fmt::join(font.codePoints, ","));
+    return fmt::format("font {} {} {} {} {} {} {} {} {} {}", font.name, font.face, font.size, font.lineHeight,
+                       font.spacing, font.outlineWidth, font.fill.toString(), font.outline.toString(), font.codePoints,
+                       font.standIns);
 }
 
 Job pictureJob(const Path& path, const Page& page) {

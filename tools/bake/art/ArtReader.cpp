@@ -36,6 +36,19 @@ Size parseSize(const std::string& text, double zoom) {
     return {toTexels(Value::parse(sides[0]).number(), zoom), toTexels(Value::parse(sides[1]).number(), zoom)};
 }
 
+std::vector<int> codePointsOf(const Tag& tag, std::string_view attribute) {
+    const Value* value = tag.find(attribute);
+    const std::string text = value != nullptr ? value->text() : "";
+    if (g_utf8_validate(text.c_str(), -1, nullptr) == FALSE) {
+        throw std::runtime_error(fmt::format("{} is not UTF-8", attribute));
+    }
+    std::vector<int> codePoints;
+    for (const char* at = text.c_str(); *at != '\0'; at = g_utf8_next_char(at)) {
+        codePoints.push_back(static_cast<int>(g_utf8_get_char(at)));
+    }
+    return codePoints;
+}
+
 Frame drawFrame(std::string name, const Tag& tag, const Reader::Body& body, double zoom) {
     const Size size{toTexels(tag.get("w").number(), zoom), toTexels(tag.get("h").number(), zoom)};
     if (size.width == 0 || size.height == 0) {
@@ -127,7 +140,8 @@ Page& ArtReader::openPage(const Tag& tag) {
 }
 
 void ArtReader::readFont(const Tag& tag) {
-    tag.allowOnly({"path", "name", "face", "size", "line-height", "spacing", "fill", "stroke", "outline", "extra"});
+    tag.allowOnly(
+        {"path", "name", "face", "size", "line-height", "spacing", "fill", "stroke", "outline", "extra", "borrow"});
     Font font{.location = tag.location,
               .name = tag.get("name").text(),
               .face = tag.get("face").text(),
@@ -140,9 +154,10 @@ void ArtReader::readFont(const Tag& tag) {
     for (int ascii = ' '; ascii <= '~'; ++ascii) {
         font.codePoints.push_back(ascii);
     }
-    const std::string extra = tag.get("extra").text();
-    for (const char* at = extra.c_str(); *at != '\0'; at = g_utf8_next_char(at)) {
-        font.codePoints.push_back(static_cast<int>(g_utf8_get_char(at)));
+    std::ranges::copy(codePointsOf(tag, "extra"), std::back_inserter(font.codePoints));
+    const std::vector<int> pairs = codePointsOf(tag, "borrow");
+    for (std::size_t i = 0; i + 1 < pairs.size(); i += 2) {
+        font.standIns[pairs[i]] = pairs[i + 1];
     }
     if (const auto [first, isNew] = _art.fonts.emplace(tag.get("path").text(), std::move(font)); !isNew) {
         throw std::runtime_error(first->first + " is already declared at " + first->second.location.toString());

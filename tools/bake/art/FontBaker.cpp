@@ -150,7 +150,8 @@ BakedFont bakeFont(const Font& font, const std::string& imageName) {
     std::vector<Glyph> glyphs;
     std::vector<Size> boxes;
     for (const int codePoint : font.codePoints) {
-        boxes.push_back(glyphs.emplace_back(typeface.glyph(codePoint)).pixels.size());
+        const int shape = font.standIns.contains(codePoint) ? font.standIns.at(codePoint) : codePoint;
+        boxes.push_back(glyphs.emplace_back(typeface.glyph(shape)).pixels.size());
     }
     const auto packing = packTightly(boxes);
     if (!packing) {
