@@ -1,0 +1,148 @@
+#include "desktop/media/GlGpu.h"
+
+#include "desktop/media/GlPipeline.h"
+#include "desktop/media/GlTexture.h"
+
+#include <GLES3/gl3.h>
+
+namespace desktop {
+
+using platform::Bitmap;
+using platform::PixelRect;
+using platform::PixelSize;
+
+namespace {
+
+constexpr platform::Rgba BARS = platform::Rgba::of(0x000000);
+
+void clear(platform::Rgba colour) {
+    const auto share = [](std::uint8_t channel) { return static_cast<float>(channel) / 255; };
+    glClearColor(share(colour.r), share(colour.g), share(colour.b), 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+Bitmap readPixels(PixelSize size) {
+    Bitmap bitmap(size.width, size.height);
+    glReadPixels(0, 0, size.width, size.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels().data());
+    return bitmap;
+}
+
+} // namespace
+
+GlGpu::GlGpu() {
+    adoptNewContext();
+}
+
+GlGpu::~GlGpu() = default;
+
+void GlGpu::adoptNewContext() {
+    _pipeline = std::make_shared<GlPipeline>();
+    _target = nullptr;
+}
+
+std::unique_ptr<platform::GpuTexture> GlGpu::createTexture(const Bitmap& bitmap, bool mipmaps) {
+    return std::make_unique<GlTexture>(bitmap, mipmaps, _pipeline);
+}
+
+void GlGpu::beginFrame(PixelSize window, PixelRect area) {
+    _window = window;
+    _screenArea = area;
+    _screenWasDrawn = false;
+    _counts = {};
+}
+
+PixelSize GlGpu::beginScreenPass(platform::Rgba background) {
+    bindScreen();
+    _screenWasDrawn = true;
+    if (_rasterising) {
+        glDisable(GL_SCISSOR_TEST);
+        clear(BARS);
+        if (background != BARS) {
+            setScissor({0, 0, _screenArea.width, _screenArea.height});
+            clear(background);
+        }
+    }
+    return {_screenArea.width, _screenArea.height};
+}
+
+PixelSize GlGpu::beginOverlayPass() {
+    if (!_screenWasDrawn) {
+        return beginScreenPass(BARS);
+    }
+    bindScreen();
+    return {_screenArea.width, _screenArea.height};
+}
+
+void GlGpu::beginTexturePass(platform::GpuTexture& target) {
+    _target = &static_cast<GlTexture&>(target);
+    bindTexture(*_target);
+}
+
+void GlGpu::draw(const platform::GpuDraw& draw) {
+    if (!_target) {
+        ++_counts.drawCalls;
+        _counts.quads += static_cast<int>(draw.vertices.size() / 4);
+        if (!_rasterising) {
+            return;
+        }
+    }
+    const PixelSize size = _target ? _target->size() : PixelSize{_screenArea.width, _screenArea.height};
+    const PixelRect whole{0, 0, size.width, size.height};
+    setScissor(draw.scissor.value_or(whole).intersection(whole));
+    // GL counts a window's rows from the bottom, while a texture's first row is the picture's top.
+    const float down = _target ? 1 : -1;
+    _pipeline->draw(draw, {2 / static_cast<float>(size.width), 2 * down / static_cast<float>(size.height), -1, -down});
+}
+
+void GlGpu::endPass() {
+    GlTexture* target = _target;
+    if (target) {
+        // A framebuffer would keep the texture's memory after its deletion.
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+        bindScreen();
+        target->refreshMipmaps();
+    }
+}
+
+Bitmap GlGpu::readWindow() {
+    bindScreen();
+    const Bitmap upsideDown = readPixels(_window);
+    Bitmap bitmap(_window.width, _window.height);
+    for (int y = 0; y < _window.height; ++y) {
+        bitmap.copyPixels(upsideDown, {0, y, _window.width, 1}, 0, _window.height - 1 - y);
+    }
+    for (platform::Rgba& pixel : bitmap.pixels()) {
+        pixel.a = 255;
+    }
+    return bitmap;
+}
+
+Bitmap GlGpu::readTexture(const platform::GpuTexture& texture) {
+    const auto& glTexture = static_cast<const GlTexture&>(texture);
+    bindTexture(glTexture);
+    return readPixels(glTexture.size());
+}
+
+void GlGpu::bindScreen() {
+    _target = nullptr;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(_screenArea.x, _window.height - _screenArea.y - _screenArea.height, _screenArea.width,
+               _screenArea.height);
+}
+
+void GlGpu::bindTexture(const GlTexture& texture) {
+    glBindFramebuffer(GL_FRAMEBUFFER, _pipeline->framebuffer());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.name(), 0);
+    glViewport(0, 0, texture.size().width, texture.size().height);
+}
+
+void GlGpu::setScissor(PixelRect rect) const {
+    if (!_target) {
+        rect.x += _screenArea.x;
+        rect.y = _window.height - _screenArea.y - rect.y - rect.height;
+    }
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(rect.x, rect.y, rect.width, rect.height);
+}
+
+} // namespace desktop

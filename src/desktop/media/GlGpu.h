@@ -1,0 +1,62 @@
+#pragma once
+
+#include "platform/Gpu.h"
+
+namespace desktop {
+
+class GlPipeline;
+class GlTexture;
+
+/// The GPU through OpenGL ES 3, in whichever context is current.
+class GlGpu final : public platform::Gpu {
+public:
+    struct Counts {
+        int drawCalls = 0;
+        int quads = 0;
+    };
+
+    GlGpu();
+    ~GlGpu() override;
+
+    std::unique_ptr<platform::GpuTexture> createTexture(const platform::Bitmap& bitmap, bool mipmaps) override;
+    platform::PixelSize beginScreenPass(platform::Rgba background) override;
+    void beginTexturePass(platform::GpuTexture& target) override;
+    void draw(const platform::GpuDraw& draw) override;
+    void endPass() override;
+
+    /// Starts a frame in which the screen lies in `area` of a window of the given size.
+    void beginFrame(platform::PixelSize window, platform::PixelRect area);
+    /// Like beginScreenPass, but over what this frame has drawn so far.
+    platform::PixelSize beginOverlayPass();
+    bool screenWasDrawn() const { return _screenWasDrawn; }
+    /// What has gone to the screen since beginFrame.
+    Counts counts() const { return _counts; }
+
+    /// Off, draws to the screen are counted but not made.
+    void setRasterising(bool rasterising) { _rasterising = rasterising; }
+    bool rasterising() const { return _rasterising; }
+
+    /// Starts over in a new context. Every texture made so far is lost.
+    void adoptNewContext();
+
+    /// The whole window, opaque.
+    platform::Bitmap readWindow();
+    /// With premultiplied alpha, as the GPU holds it.
+    platform::Bitmap readTexture(const platform::GpuTexture& texture);
+
+private:
+    void bindScreen();
+    void bindTexture(const GlTexture& texture);
+    void setScissor(platform::PixelRect rect) const;
+
+    std::shared_ptr<GlPipeline> _pipeline;
+    platform::PixelSize _window;
+    platform::PixelRect _screenArea;
+    /// None during a pass on the screen.
+    GlTexture* _target = nullptr;
+    Counts _counts;
+    bool _screenWasDrawn = false;
+    bool _rasterising = true;
+};
+
+} // namespace desktop

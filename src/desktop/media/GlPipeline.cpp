@@ -1,0 +1,164 @@
+#include "desktop/media/GlPipeline.h"
+
+#include "desktop/media/GlTexture.h"
+#include "desktop/media/MediaError.h"
+
+#include <GLES3/gl3.h>
+#include <fmt/core.h>
+
+#include <cstddef>
+#include <string>
+
+namespace desktop {
+
+namespace {
+
+using platform::GpuDraw;
+using platform::GpuVertex;
+
+constexpr const char* VERTEX_SHADER = R"(#version 300 es
+uniform vec4 projection;
+layout(location = 0) in vec4 place;
+layout(location = 1) in vec4 colour;
+layout(location = 2) in uint slot;
+out vec2 vTexCoords;
+out vec4 vColour;
+flat out uint vSlot;
+void main() {
+    gl_Position = vec4(place.xy * projection.xy + projection.zw, 0.0, 1.0);
+    vTexCoords = place.zw;
+    vColour = colour;
+    vSlot = slot;
+})";
+
+/// The bias picks the larger of two mipmap levels, so that art stays crisp at half its size.
+std::string fragmentShader(std::size_t textureCount) {
+    std::string samplers;
+    std::string choices;
+    for (std::size_t slot = 0; slot < textureCount; ++slot) {
+        samplers += fmt::format("uniform sampler2D page{};\n", slot);
+        choices += fmt::format("if (vSlot == {0}u) texel = texture(page{0}, vTexCoords, -0.6);\n", slot);
+    }
+    return fmt::format(R"(#version 300 es
+precision highp float;
+{}
+in vec2 vTexCoords;
+in vec4 vColour;
+flat in uint vSlot;
+out vec4 result;
+void main() {{
+    vec4 texel = vec4(1.0);
+    {}
+    result = texel * vColour;
+}})",
+                       samplers, choices);
+}
+
+void attachShader(GLuint program, GLenum kind, const char* source) {
+    const GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+}
+
+GLuint buildProgram(std::size_t textureCount) {
+    const GLuint program = glCreateProgram();
+    attachShader(program, GL_VERTEX_SHADER, VERTEX_SHADER);
+    attachShader(program, GL_FRAGMENT_SHADER, fragmentShader(textureCount).c_str());
+    glLinkProgram(program);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (linked == GL_FALSE) {
+        std::array<char, 512> log{};
+        glGetProgramInfoLog(program, log.size(), nullptr, log.data());
+        throw MediaError(fmt::format("the graphics driver refused a shader ({})", log.data()));
+    }
+    glUseProgram(program);
+    for (int slot = 0; slot < static_cast<int>(textureCount); ++slot) {
+        glUniform1i(glGetUniformLocation(program, fmt::format("page{}", slot).c_str()), slot);
+    }
+    return program;
+}
+
+void bindNewBuffer(GLenum kind) {
+    GLuint buffer = 0;
+    glGenBuffers(1, &buffer);
+    glBindBuffer(kind, buffer);
+}
+
+void setUpIndices() {
+    std::vector<GLushort> indices(6 * GpuDraw::MAX_QUADS);
+    constexpr std::array<std::size_t, 6> CORNERS{0, 1, 2, 1, 3, 2};
+    for (std::size_t i = 0; i < indices.size(); ++i) {
+        indices[i] = static_cast<GLushort>(i / 6 * 4 + CORNERS[i % 6]);
+    }
+    bindNewBuffer(GL_ELEMENT_ARRAY_BUFFER);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span(indices).size_bytes()), indices.data(),
+                 GL_STATIC_DRAW);
+}
+
+void setUpVertices() {
+    const auto at = [](std::size_t offset) { return reinterpret_cast<const void*>(offset); };
+    bindNewBuffer(GL_ARRAY_BUFFER);
+    glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, sizeof(GpuVertex), at(offsetof(GpuVertex, x)));
+    glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(GpuVertex), at(offsetof(GpuVertex, colour)));
+    glVertexAttribIPointer(2, 1, GL_UNSIGNED_INT, sizeof(GpuVertex), at(offsetof(GpuVertex, slot)));
+    for (const GLuint attribute : {0, 1, 2}) {
+        glEnableVertexAttribArray(attribute);
+    }
+}
+
+GLuint makeSampler(bool smooth, bool mipmaps) {
+    GLuint sampler = 0;
+    glGenSamplers(1, &sampler);
+    glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, smooth ? GL_LINEAR : GL_NEAREST);
+    glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return sampler;
+}
+
+} // namespace
+
+GlPipeline::GlPipeline() {
+    GLuint vertexArray = 0;
+    glGenVertexArrays(1, &vertexArray);
+    glBindVertexArray(vertexArray);
+    setUpIndices();
+    setUpVertices();
+    for (const bool smooth : {false, true}) {
+        _samplers[smooth] = {makeSampler(smooth, false), makeSampler(smooth, true)};
+    }
+    glGenFramebuffers(1, &_framebuffer);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_DITHER);
+}
+
+void GlPipeline::draw(const GpuDraw& draw, const Projection& projection) {
+    const Program& program = programFor(draw.textures.size());
+    glUseProgram(program.name);
+    glUniform4f(program.projection, projection.scaleX, projection.scaleY, projection.offsetX, projection.offsetY);
+    for (GLuint slot = 0; slot < draw.textures.size(); ++slot) {
+        const auto& texture = static_cast<const GlTexture&>(*draw.textures[slot].texture);
+        glActiveTexture(GL_TEXTURE0 + slot);
+        glBindTexture(GL_TEXTURE_2D, texture.name());
+        glBindSampler(slot, _samplers[draw.textures[slot].smooth][texture.hasMipmaps()]);
+    }
+    (draw.blend ? glEnable : glDisable)(GL_BLEND);
+    // Fresh storage each time, so that the driver never waits for the GPU to finish with the old.
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(draw.vertices.size_bytes()), draw.vertices.data(),
+                 GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(draw.vertices.size() / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
+}
+
+const GlPipeline::Program& GlPipeline::programFor(std::size_t textureCount) {
+    Program& program = _programs[textureCount];
+    if (program.name == 0) {
+        program.name = buildProgram(textureCount);
+        program.projection = glGetUniformLocation(program.name, "projection");
+    }
+    return program;
+}
+
+} // namespace desktop

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/Gpu.h"
+
+#include <array>
+
+namespace desktop {
+
+/// The programs, buffers and samplers of one GL context. They go when the context does.
+class GlPipeline {
+public:
+    GlPipeline();
+
+    /// Says where the pixels that vertices name lie in clip space: x * scale + offset, and likewise y.
+    struct Projection {
+        float scaleX;
+        float scaleY;
+        float offsetX;
+        float offsetY;
+    };
+
+    /// Draws into the current framebuffer, viewport and scissor.
+    void draw(const platform::GpuDraw& draw, const Projection& projection);
+    /// A framebuffer object for textures to be attached to.
+    unsigned framebuffer() const { return _framebuffer; }
+
+private:
+    struct Program {
+        unsigned name = 0;
+        int projection = -1;
+    };
+
+    const Program& programFor(std::size_t textureCount);
+
+    /// One for each number of textures, built when first needed: a software rasteriser pays for every sampler.
+    std::array<Program, platform::GpuDraw::MAX_TEXTURES + 1> _programs;
+    /// By whether they smooth, then by whether they use mipmaps.
+    std::array<std::array<unsigned, 2>, 2> _samplers{};
+    unsigned _framebuffer = 0;
+};
+
+} // namespace desktop

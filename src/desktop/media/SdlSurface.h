@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/Bitmap.h"
+
+#include <memory>
+
+struct SDL_Window;
+
+namespace desktop {
+
+/// SDL's video system with one window and its OpenGL ES 3 context.
+class SdlSurface {
+public:
+    /// A window that is too large for the display shrinks to fit. Throws MediaError.
+    SdlSurface(platform::PixelSize size, bool offscreen);
+    ~SdlSurface();
+
+    /// Replaces the context by a fresh one.
+    void createContext();
+    void present();
+    void resize(platform::PixelSize size);
+
+    /// In the units of mouse events.
+    platform::PixelSize size() const;
+    /// In true pixels, of which a high-DPI display has more.
+    platform::PixelSize drawableSize() const;
+    int refreshRate() const;
+
+private:
+    struct Video {
+        explicit Video(bool offscreen);
+        Video(const Video&) = delete;
+        Video& operator=(const Video&) = delete;
+        ~Video();
+    };
+
+    Video _video;
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
+    std::unique_ptr<void, void (*)(void*)> _context;
+};
+
+} // namespace desktop

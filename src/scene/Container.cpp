@@ -1,0 +1,114 @@
+#include "scene/Container.h"
+
+#include "foundation/util/Error.h"
+#include "scene/Engine.h"
+#include "scene/Painter.h"
+
+namespace scene {
+
+Container::~Container() {
+    for (const NodePtr& child : _children) {
+        child->_parent = nullptr;
+    }
+}
+
+void Container::dispose() {
+    while (!_children.empty()) {
+        const NodePtr child = _children.back();
+        removeChild(*child);
+        child->dispose();
+    }
+    Node::dispose();
+}
+
+void Container::addChild(NodePtr child) {
+    addChildAt(std::move(child), _children.size());
+}
+
+void Container::addChildAt(NodePtr child, std::size_t index) {
+    if (!child || child->contains(*this)) {
+        throw zintar::util::Error("A child must be a node other than its container and that container's ancestors");
+    }
+    if (child->_parent == this) {
+        setChildIndex(*child, index);
+        return;
+    }
+    child->removeFromParent();
+    child->_parent = this;
+    _children.insert(_children.begin() + static_cast<std::ptrdiff_t>(std::min(index, _children.size())),
+                     std::move(child));
+}
+
+void Container::removeChild(Node& child) {
+    if (child._parent != this) {
+        return;
+    }
+    const auto place = std::ranges::find(_children, &child, &NodePtr::get);
+    NodePtr removed = std::move(*place);
+    _children.erase(place);
+    removed->_parent = nullptr;
+    Engine::keepUntilFrameEnd(std::move(removed));
+}
+
+void Container::removeChild(const NodePtr& child) {
+    if (child) {
+        removeChild(*child);
+    }
+}
+
+void Container::removeChildren() {
+    while (!_children.empty()) {
+        removeChild(*_children.back());
+    }
+}
+
+std::optional<std::size_t> Container::childIndex(const Node& child) const {
+    if (child._parent != this) {
+        return std::nullopt;
+    }
+    return std::ranges::find(_children, &child, &NodePtr::get) - _children.begin();
+}
+
+void Container::setChildIndex(Node& child, std::size_t index) {
+    const auto from = std::ranges::find(_children, &child, &NodePtr::get);
+    if (from == _children.end()) {
+        throw zintar::util::Error("The node to move is not a child of this container");
+    }
+    const auto to = _children.begin() + static_cast<std::ptrdiff_t>(std::min(index, _children.size() - 1));
+    if (from < to) {
+        std::rotate(from, from + 1, to + 1);
+    } else {
+        std::rotate(to, from, from + 1);
+    }
+}
+
+Rect Container::boundsUnder(const Matrix& matrix) const {
+    // Moving comes last, so that the size does not depend on the position by rounding.
+    const Matrix linear{matrix.a, matrix.b, matrix.c, matrix.d, 0, 0};
+    std::optional<Rect> all;
+    for (const NodePtr& child : _children) {
+        const Rect one = child->boundsUnder(child->transform().then(linear));
+        all = all ? all->united(one) : one;
+    }
+    const Rect unmoved = all.value_or(Rect{});
+    return {unmoved.x + matrix.tx, unmoved.y + matrix.ty, unmoved.width, unmoved.height};
+}
+
+Node* Container::hitTest(Point point) {
+    for (auto child = _children.rbegin(); child != _children.rend(); ++child) {
+        const std::optional<Matrix> toChild = (*child)->transform().inverse();
+        if (Node* hit = toChild ? (*child)->pick(toChild->apply(point)) : nullptr) {
+            return hit;
+        }
+    }
+    return nullptr;
+}
+
+void Container::render(Painter& painter) {
+    // By index: a child may rearrange things as it prepares to be drawn.
+    for (std::size_t i = 0; i < _children.size(); ++i) {
+        painter.drawNode(*_children[i]);
+    }
+}
+
+} // namespace scene

@@ -1,0 +1,36 @@
+#include "scene/TexturePage.h"
+
+#include "platform/Gpu.h"
+#include "platform/Media.h"
+
+namespace scene {
+
+namespace {
+bool allKeepPixels = false;
+}
+
+TexturePage::TexturePage(std::shared_ptr<const platform::Bitmap> bitmap, TextureOptions options)
+    : _size{bitmap->width(), bitmap->height()},
+      _scale(bitmap->scale()),
+      _options(options),
+      _gpuTexture(platform::media().gpu.createTexture(*bitmap, options.mipmaps)) {
+    if (options.keepPixels || allKeepPixels) {
+        _keptPixels = std::move(bitmap);
+    }
+}
+
+TexturePage::~TexturePage() = default;
+
+void TexturePage::setAllKeepPixels(bool keep) {
+    allKeepPixels = keep;
+}
+
+platform::GpuTexture& TexturePage::gpuTexture() {
+    if (_gpuTexture->lost()) {
+        const auto pixels = _keptPixels ? _keptPixels : std::make_shared<platform::Bitmap>(_size.width, _size.height);
+        _gpuTexture = platform::media().gpu.createTexture(*pixels, _options.mipmaps);
+    }
+    return *_gpuTexture;
+}
+
+} // namespace scene

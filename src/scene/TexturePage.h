@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/Bitmap.h"
+
+#include <memory>
+
+namespace platform {
+class GpuTexture;
+}
+
+namespace scene {
+
+struct TextureOptions {
+    bool mipmaps = true;
+    /// Coordinates beyond 0..1 wrap, within each region.
+    bool repeat = false;
+    /// Holds on to the bitmap, to restore the page after a lost context. Engine::setHandleLostContext asks the same of
+    /// every page.
+    bool keepPixels = false;
+};
+
+/// The one GPU picture behind any number of textures.
+class TexturePage {
+public:
+    TexturePage(std::shared_ptr<const platform::Bitmap> bitmap, TextureOptions options);
+    ~TexturePage();
+
+    /// Whether pages made from now on keep their pixels even if their options do not say so.
+    static void setAllKeepPixels(bool keep);
+
+    platform::PixelSize size() const { return _size; }
+    /// Texels to a point.
+    double scale() const { return _scale; }
+    const TextureOptions& options() const { return _options; }
+    bool keepsPixels() const { return _keptPixels != nullptr; }
+
+    /// After a lost context this uploads the kept pixels again, or transparent ones if none were kept.
+    platform::GpuTexture& gpuTexture();
+
+private:
+    platform::PixelSize _size;
+    double _scale;
+    TextureOptions _options;
+    std::unique_ptr<platform::GpuTexture> _gpuTexture;
+    std::shared_ptr<const platform::Bitmap> _keptPixels;
+};
+
+} // namespace scene
