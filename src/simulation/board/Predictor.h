@@ -17,7 +17,8 @@ public:
     Predictor(const SimConfig& config, Board& board);
 
     void reset();
-    void invalidateAimLines();
+    /// Forgets what a tick with these `ChangeMask` bits has made stale.
+    void invalidate(int changes);
 
     const Prediction& aimLine(AimLine line, double angle);
     const Prediction& predictTrial(double angle);

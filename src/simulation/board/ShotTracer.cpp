@@ -1,0 +1,276 @@
+#include "simulation/board/ShotTracer.h"
+
+#include "foundation/util/Numbers.h"
+#include "simulation/Bubble.h"
+#include "simulation/Prediction.h"
+#include "simulation/config/SimConfig.h"
+#include "simulation/grid/Grid.h"
+
+#include <algorithm>
+
+namespace simulation {
+
+namespace {
+
+/// Even a level aim climbs, or it would bounce for ever.
+constexpr double MIN_CLIMB = 0.01;
+/// In radii: how far around a stretch cells are looked at, and how near a shot comes to a cell to count as entering it.
+constexpr double SEARCH_MARGIN = 2.005;
+constexpr double CELL_REACH = 1.01;
+/// How many rows below, and columns beside, the bubble it hits a shot may come to rest.
+constexpr int LANDING_RANGE = 2;
+
+/// When a point that leaves `p` with velocity `v` first comes within `dist` of `q`; negative for never, and when it
+/// starts within. Tidying this algebra would change its rounding.
+double collisionTime(SimVector p, SimVector v, SimVector q, double dist) {
+    const double a = v.dot(v);
+    const double linear = 2 * v.dot(q - p);
+    const double disc =
+        linear * linear + 4 * (dist * dist + q.x * (2 * p.x - q.x) - p.x * p.x + q.y * (2 * p.y - q.y) - p.y * p.y) * a;
+    if (disc < 0) {
+        return -1;
+    }
+    return -(std::sqrt(disc) / 2 + v.dot(p - q)) / a;
+}
+
+/// The part of the board whose cells one straight stretch is tested against.
+struct SearchBox {
+    double left;
+    double right;
+    double top;
+    double bottom;
+};
+
+/// The first bubble that a stretch touches, and when; with no bubble, the stretch's whole duration.
+struct Contact {
+    const Bubble* bubble;
+    double time;
+};
+
+/// One run of `predictPath`.
+class ShotTracer {
+public:
+    ShotTracer(Prediction& prediction, const SimConfig& config, const Grid& grid)
+        : _input(prediction.input), _output(prediction.output), _config(config), _grid(grid),
+          _margin(config.bubbleRadius * SEARCH_MARGIN), _start(config.shotOrigin) {}
+
+    void run() {
+        _output.clear();
+        _output.speed = _input.speed;
+        _output.dir = {_input.dir.x, std::min(_input.dir.y, -MIN_CLIMB)};
+        _velocity = _output.dir * _input.speed;
+        _compression = std::abs(_velocity.x / _input.speed) * _config.maxBounceCompression;
+        logWaypoint(_start);
+        while (flyOneStretch()) {
+        }
+    }
+
+private:
+    /// Answers whether the shot flies on.
+    bool flyOneStretch() {
+        const double toCeiling = std::abs((_start.y - _config.bubbleRadius) / _velocity.y);
+        const double toWall = _velocity.x == 0 ? toCeiling + 1 : timeToWall();
+        const bool wallFirst = toWall < toCeiling;
+        const Contact contact = findNextPos(wallFirst ? toWall : toCeiling);
+        const SimVector end = _start + _velocity * contact.time;
+        const double duration = _input.logPath && _bounced ? leaveWall(contact.time) : contact.time;
+
+        if (contact.bubble == nullptr && wallFirst) {
+            bounce(duration, end);
+        } else if (contact.bubble != nullptr && contact.bubble->type->destroyedOnContact) {
+            passThrough(duration, *contact.bubble);
+        } else {
+            stop(duration, end, contact.bubble);
+            return false;
+        }
+        _start = end;
+        return true;
+    }
+
+    double timeToWall() const {
+        const double inset = _config.bubbleRadius - _compression;
+        const double distance = _velocity.x < 0 ? _start.x - inset : _config.width() - _start.x - inset;
+        return std::abs(distance / _velocity.x);
+    }
+
+    double squashTime() const { return std::abs(_compression / _velocity.x); }
+
+    /// Logs the slow start of a stretch that begins squashed against a wall, and answers the time that remains.
+    double leaveWall(double duration) {
+        const double squash = squashTime();
+        if (squash >= duration) {
+            return duration * _config.bounceSlowdown;
+        }
+        _time += squash * _config.bounceSlowdown;
+        _start = _start + _velocity * squash;
+        logWaypoint(_start);
+        return duration - squash;
+    }
+
+    void bounce(double duration, SimVector turningPoint) {
+        if (_input.logPath) {
+            const double freeFlight = duration - squashTime();
+            _time += freeFlight;
+            logWaypoint(_start + _velocity * freeFlight);
+            _time += squashTime() * _config.bounceSlowdown;
+            logWaypoint(turningPoint);
+        } else {
+            _time += duration;
+        }
+        ++_output.banks;
+        _output.dir.x = -_output.dir.x;
+        _velocity.x = -_velocity.x;
+        _bounced = true;
+    }
+
+    void passThrough(double duration, const Bubble& bubble) {
+        _time += duration;
+        _output.destroyedBubbles.push_back(&bubble);
+        _output.destroyedTimes.push_back(_time);
+        _output.destroyedAbility |= bubble.type->abilitySpinner;
+        _bounced = false;
+    }
+
+    void stop(double duration, SimVector end, const Bubble* hit) {
+        _time += duration;
+        logWaypoint(end);
+        if (_output.outCell.valid()) {
+            snapToGrid();
+        } else if (hit != nullptr) {
+            _output.outCell = _grid.getClosestNeighbour(hit->gridPos, end, true).value_or(NO_CELL);
+        }
+        scalePath();
+        _output.collisionBubble = hit;
+        _output.pos = _start;
+        _output.destroyed = static_cast<int>(_output.destroyedBubbles.size());
+        _output.valid = true;
+    }
+
+    void logWaypoint(SimVector point) {
+        if (_input.logPath) {
+            _output.path.addWaypoint(point, _time);
+        }
+    }
+
+    /// Marches for at most `duration`, noting the last empty cell entered on the way.
+    Contact findNextPos(double duration) {
+        const SimVector end = _start + _velocity * duration;
+        SearchBox box{std::min(_start.x, end.x) - _margin, std::max(_start.x, end.x) + _margin,
+                      std::min(_start.y, end.y) - _margin, std::max(_start.y, end.y) + _margin};
+        const Contact contact = findContact(box, duration, end.x > _start.x);
+        findLandingCell(box, contact);
+        return contact;
+    }
+
+    /// Each contact shrinks the box around it. That lets a rare shot brush past a nearer bubble, as it does on peers.
+    Contact findContact(SearchBox& box, double duration, bool movesRight) const {
+        const double reach = _config.bubbleCollisionRadius + _config.bubbleRadius;
+        Contact contact{nullptr, duration};
+        scan(box, _grid.getMaxOccupiedRow(), [&](GridPos, SimVector centre, const Bubble* bubble) {
+            if (isPassable(bubble)) {
+                return;
+            }
+            const double time = collisionTime(_start, _velocity, centre, reach);
+            if (!precedes(time, contact)) {
+                return;
+            }
+            contact = {bubble, time};
+            box.top = std::max(box.top, centre.y - _margin);
+            if (movesRight) {
+                box.right = std::min(box.right, centre.x + _margin);
+            } else {
+                box.left = std::max(box.left, centre.x - _margin);
+            }
+        });
+        return contact;
+    }
+
+    void findLandingCell(const SearchBox& box, const Contact& contact) {
+        const Bubble* hit = contact.bubble;
+        const int lastRow = hit != nullptr ? hit->row() + LANDING_RANGE : _grid.height();
+        const double reach = _config.bubbleRadius * CELL_REACH;
+        double latest = -1;
+        scan(box, lastRow, [&](GridPos cell, SimVector centre, const Bubble* bubble) {
+            if (!isPassable(bubble) || (hit != nullptr && std::abs(cell.col - hit->col()) > LANDING_RANGE)) {
+                return;
+            }
+            const double time = collisionTime(_start, _velocity, centre, reach);
+            if (precedes(time, contact) && time > latest) {
+                latest = time;
+                _output.outCell = cell;
+            }
+        });
+    }
+
+    /// A time lies within the stretch, and strictly before its contact if it has one.
+    static bool precedes(double time, const Contact& contact) {
+        return time >= 0 && (contact.bubble != nullptr ? time < contact.time : time <= contact.time);
+    }
+
+    /// Visits the cells whose centres lie in a box, which may shrink meanwhile, in row-major order.
+    template <class Visit> void scan(const SearchBox& box, int lastRow, Visit visit) const {
+        for (int row = 0; row <= std::min(lastRow, _grid.height() - 1); ++row) {
+            const double y = _grid.getPos(row, 0).y;
+            if (y < box.top || y > box.bottom) {
+                continue;
+            }
+            int col = 0;
+            for (const Bubble* bubble : _grid.getRow(row)) {
+                const SimVector centre = _grid.getPos(row, col);
+                if (centre.x >= box.left && centre.x <= box.right) {
+                    visit(GridPos{row, col}, centre, bubble);
+                }
+                ++col;
+            }
+        }
+    }
+
+    /// A cell's content is nothing, or a bubble that the shot has destroyed.
+    bool isPassable(const Bubble* bubble) const {
+        const auto& destroyed = _output.destroyedBubbles;
+        return bubble == nullptr ||
+               (bubble->type->destroyedOnContact && std::ranges::find(destroyed, bubble) != destroyed.end());
+    }
+
+    /// A shot that hugs a wall can miss the inset cell of a short row and would rest, unattached, one row too low.
+    void snapToGrid() {
+        const auto [row, col] = _output.outCell;
+        const bool atWall = col == 0 || col == _config.cols - 1;
+        if (row == 0 || !atWall || _grid.hasNeighbour(_output.outCell)) {
+            return;
+        }
+        const GridPos above{row - 1, std::max(0, col - 1)};
+        if (isPassable(_grid.at(above))) {
+            _output.outCell = above;
+        }
+    }
+
+    /// Slows the flight just enough for it to end on a tick.
+    void scalePath() {
+        const double endTime = _output.path.endTime();
+        if (endTime != 0) {
+            const double tick = _config.deltaTime();
+            _output.path.scale(zintar::util::toInt(std::ceil(endTime / tick)) * tick / endTime);
+        }
+    }
+
+    const PredictionInput& _input;
+    PredictionOutput& _output;
+    const SimConfig& _config;
+    const Grid& _grid;
+    double _margin;
+    SimVector _start;
+    SimVector _velocity;
+    /// How far the bubble sinks into a wall.
+    double _compression = 0;
+    double _time = 0;
+    bool _bounced = false;
+};
+
+} // namespace
+
+void predictPath(Prediction& prediction, const SimConfig& config, const Grid& grid) {
+    ShotTracer(prediction, config, grid).run();
+}
+
+} // namespace simulation
