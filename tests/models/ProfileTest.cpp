@@ -1,0 +1,210 @@
+#include "app/Config.h"
+#include "foundation/util/ByteBuffer.h"
+#include "models/Fixtures.h"
+#include "models/Models.h"
+#include "models/user_profile/ProfileConversions.h"
+#include "models/user_profile/PuzzleModeModule.h"
+#include "models/user_profile/SharedModule.h"
+#include "support/host/Errors.h"
+#include "support/models/ModelWorld.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+namespace models {
+namespace {
+
+using nlohmann::json;
+using platform::Bytes;
+using zintar::util::ByteBuffer;
+
+class Profile : public testing::Test {
+protected:
+    Profile() { topics.follow(app::Publisher::MODEL_USER_PROFILE_CHANGED, "changed"); }
+
+    static PuzzleModeModule& puzzle() { return Models::puzzleModule(); }
+    static ProfileCipher cipher() { return ProfileCipher(app::Config::at("user.profile.cipher_key").text()); }
+
+    static Bytes slots(const std::vector<std::pair<std::string, std::string>>& texts) {
+        ByteBuffer file;
+        for (const auto& [slot, text] : texts) {
+            ByteBuffer record;
+            record.writeString(text);
+            const Bytes sealed = cipher().encipher(record.bytes());
+            file.writeString(slot);
+            file.write32(std::ssize(sealed));
+            file.writeBytes(sealed);
+        }
+        return {file.bytes().begin(), file.bytes().end()};
+    }
+
+    static std::string withPuzzle(const std::string& members) {
+        return R"({"modules": {"puzzle": {)" + members + "}}}";
+    }
+
+    Bytes& stored() { return world.store().records[BaseProfile::STORE_NAME]; }
+
+    void startWith(Bytes file) {
+        Models::shutdown();
+        world.store().records = {{BaseProfile::STORE_NAME, std::move(file)}};
+        world.console().lines.clear();
+        world.restart();
+    }
+
+    bool consoleSays(std::string_view prefix) {
+        return std::ranges::any_of(world.console().lines, [&](const auto& line) { return line.starts_with(prefix); });
+    }
+
+    bool keepsACopyOf(const Bytes& file) {
+        return std::ranges::any_of(world.store().records, [&](const auto& record) { return record.second == file; });
+    }
+
+    support::ModelWorld world{SMALL_GAME};
+    TopicLog topics;
+};
+
+TEST_F(Profile, AFrameOfChangesIsOneSaveAndSurvivesARestart) {
+    world.runTicks(1);
+    EXPECT_EQ(world.store().writeCount, 0);
+
+    Models::sharedModule().setMusicVolume(0);
+    puzzle().setCoins(-5);
+    puzzle().setPremiumCoins(8);
+    puzzle().setLastPuzzle("hard", 3);
+    puzzle().setLastUsedMascot(52);
+    puzzle().setLastUsedAbilitySet(2);
+    puzzle().setPuzzleStars("hard", 3, 2);
+    puzzle().setPuzzleStars("hard", 4, 0);
+    puzzle().setAvatar("archie");
+    puzzle().setUserHasRatedApp();
+    world.runTicks(2);
+    EXPECT_EQ(world.store().writeCount, 1);
+    EXPECT_EQ(topics.count("changed"), 1);
+
+    world.restart();
+    EXPECT_EQ(puzzle().getPuzzleStarCount("hard"), 2);
+    EXPECT_EQ(puzzle().getPuzzleStarIds("hard"), (std::vector{3, 4}));
+    Models::userProfile().forceSave();
+    EXPECT_EQ(topics.count("changed"), 1) << "a clean profile saves silently";
+
+    ByteBuffer file(stored());
+    EXPECT_EQ(file.readString(), "5");
+    ByteBuffer record(cipher().decipher(file.readBytes(file.readU32())));
+    EXPECT_EQ(file.remaining(), 0U);
+    EXPECT_EQ(json::parse(record.readString()), json::parse(R"({"version": 5, "modules": {
+        "app": {"version": 1, "sound_volume": 1, "music_volume": 0},
+        "puzzle": {"version": 4, "coins": 0, "premium_coins": 8, "last_used_mascot": 52, "last_used_ability_set": 2,
+                   "last_puzzle_group": "hard", "last_puzzle": 3, "puzzle_stars": {"hard": {"3": 2, "4": 0}},
+                   "avatar": "archie", "has_user_rated_app": true}}})"));
+
+    Models::userProfile().resetProfile();
+    world.restart();
+    EXPECT_EQ(puzzle().coins(), 100);
+    EXPECT_EQ(puzzle().getPuzzleStarCount("hard"), 0);
+}
+
+TEST_F(Profile, TheNewestUsableSlotIsRead) {
+    const auto coins = [](int count) { return withPuzzle(R"("coins": )" + std::to_string(count)); };
+    startWith(slots({{"3", coins(3)}, {"6", coins(6)}, {"4", coins(4)}}));
+    EXPECT_EQ(puzzle().coins(), 4);
+    startWith(slots({{"2", coins(2)}, {"1", coins(1)}}));
+    EXPECT_EQ(puzzle().coins(), 1);
+    startWith(slots({{"5", "{"}, {"4", coins(4)}}));
+    EXPECT_EQ(puzzle().coins(), 100) << "no older slot stands in for a broken one";
+}
+
+TEST_F(Profile, ARecordThatCannotBeUsedGivesTheDefaultsAndIsSetAside) {
+    const Bytes good = slots({{"5", withPuzzle(R"("coins": 7)")}});
+    std::vector<Bytes> files{slots({{"5", "not json"}}), slots({{"5", "[]"}}),
+                             slots({{"5", withPuzzle(R"("version": 1, "coins": 7)")}}), Bytes()};
+    // From the slot's length on: a slot whose name has changed is just another version's.
+    for (std::size_t i = 3; i < good.size(); i += 7) {
+        files.emplace_back(good)[i] ^= 1;
+        files.emplace_back(good.begin(), good.begin() + i);
+    }
+    for (const Bytes& file : files) {
+        startWith(file);
+        EXPECT_TRUE(consoleSays("Profile data failed to load: "));
+        EXPECT_EQ(puzzle().coins(), 100);
+        EXPECT_EQ(stored(), file) << "loading writes nothing";
+
+        Models::userProfile().forceSave();
+        Models::userProfile().forceSave();
+        EXPECT_TRUE(keepsACopyOf(file));
+        EXPECT_EQ(world.store().records.size(), 2U);
+    }
+}
+
+TEST_F(Profile, ANewerGamesRecordIsSetAsideAndAnOlderOneIsReplaced) {
+    for (const std::string slot : {"6", "4"}) {
+        const Bytes file = slots({{slot, withPuzzle("")}});
+        startWith(file);
+        Models::userProfile().forceSave();
+        EXPECT_EQ(keepsACopyOf(file), slot == "6");
+    }
+}
+
+TEST_F(Profile, AFailedSaveKeepsTheOldRecordAndIsRepeatedAtShutdown) {
+    Models::userProfile().forceSave();
+    const Bytes old = stored();
+
+    world.store().failWrites = true;
+    puzzle().setCoins(999);
+    world.runTicks(3);
+    EXPECT_EQ(stored(), old);
+    EXPECT_EQ(topics.count("changed"), 1);
+    EXPECT_EQ(world.console().lines.size(), 1U) << "it is not tried every frame";
+    EXPECT_TRUE(consoleSays("Could not save Shared Object!: "));
+
+    world.store().failWrites = false;
+    world.restart();
+    EXPECT_EQ(puzzle().coins(), 999);
+}
+
+TEST_F(Profile, ATextTooLongForItsFrameIsAFailedSave) {
+    Models::userProfile().forceSave();
+    const Bytes old = stored();
+    puzzle().setAvatar(std::string(65536, 'a'));
+    world.runTicks(1);
+    EXPECT_EQ(stored(), old);
+    EXPECT_TRUE(consoleSays("Could not save Shared Object!: "));
+}
+
+TEST_F(Profile, MembersOfTheWrongTypeKeepTheirDefaults) {
+    startWith(slots({{"5", R"({"modules": {"app": 3, "stranger": {"version": 9}, "puzzle": {
+        "coins": -5.9, "premium_coins": "many", "avatar": 4, "has_user_rated_app": 1, "last_puzzle": 1e40,
+        "puzzle_stars": {"normal": {"1": 3, "x": 3, "2": "two"}, "hard": 5}}}})"}}));
+    EXPECT_TRUE(world.console().lines.empty());
+    EXPECT_EQ(puzzle().coins(), -5);
+    EXPECT_EQ(puzzle().premiumCoins(), 5);
+    EXPECT_EQ(puzzle().avatar(), "edith");
+    EXPECT_FALSE(puzzle().hasUserRatedApp());
+    EXPECT_EQ(puzzle().getPuzzleStarIds("normal"), std::vector{1});
+}
+
+TEST_F(Profile, TheFlatRecordOfTheFirstVersionIsConverted) {
+    startWith(slots({{"1", R"({"version": 1, "sound_volume": 0, "music_volume": 0.5, "coins": 12, "premium_coins": 3,
+        "loadout": {}, "inventory": [], "puzzle_mode": {"last_puzzle": 2, "last_used_ability_set": 1, "lives": 4,
+        "last_used_mascot": 53, "puzzle_stars": {"1": 3, "2": 1}}})"}}));
+    EXPECT_EQ(Models::sharedModule().toJSON(), json::parse(R"({"sound_volume": 0, "music_volume": 0.5})"));
+    EXPECT_EQ(puzzle().toJSON(), json::parse(R"({"coins": 12, "premium_coins": 3, "last_used_mascot": 53,
+        "last_used_ability_set": 1, "last_puzzle_group": "normal", "last_puzzle": 2, "avatar": "edith",
+        "puzzle_stars": {"normal": {"1": 3, "2": 1}}, "has_user_rated_app": false})"));
+
+    startWith(slots({{"1", R"({"version": 1, "sound_volume": 0, "coins": 12})"}}));
+    EXPECT_EQ(puzzle().coins(), 12);
+}
+
+TEST_F(Profile, AModuleIsConvertedStepByStepOrNotAtAll) {
+    json data = json::parse(withPuzzle(R"("version": 2, "coins": 1, "lives": 3, "last_life_at": 9)"));
+    ProfileConversions::updateProfile(Models::userProfile(), data);
+    EXPECT_EQ(data, json::parse(withPuzzle(R"("version": 4, "coins": 1)")));
+    EXPECT_TRUE(consoleSays("Convert profile"));
+
+    data = json::parse(withPuzzle(R"("version": 5)"));
+    EXPECT_EQ(support::errorOf([&] { ProfileConversions::updateProfile(Models::userProfile(), data); }),
+              "Failed to update profile");
+}
+
+} // namespace
+} // namespace models
