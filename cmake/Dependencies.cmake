@@ -14,6 +14,7 @@ pkg_check_modules(sdl2 REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(gles REQUIRED IMPORTED_TARGET glesv2)
 pkg_check_modules(openal REQUIRED IMPORTED_TARGET openal)
 pkg_check_modules(sndfile REQUIRED IMPORTED_TARGET sndfile)
+pkg_check_modules(freetype REQUIRED IMPORTED_TARGET freetype2)
 
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)

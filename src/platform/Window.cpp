@@ -34,6 +34,19 @@ void Window::removeListener(WindowListener& listener) {
     *std::ranges::find(_listeners, &listener) = nullptr;
 }
 
+void Window::guard(const std::function<void()>& step) {
+    try {
+        step();
+    } catch (...) {
+        if (!_errorHandler) {
+            throw;
+        }
+        // A copy, because the handler may take itself away.
+        const ErrorHandler handler = _errorHandler;
+        handler(std::current_exception());
+    }
+}
+
 Window::Notifying::Notifying(Window& window) : _window(window) {
     ++_window._notifying;
 }

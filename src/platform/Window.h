@@ -3,6 +3,8 @@
 #include "platform/Bitmap.h"
 #include "platform/Input.h"
 
+#include <exception>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,7 @@ public:
 
     virtual void onFrame() {}
     virtual void onResize() {}
+    /// Only an installed application is told that it has come to the front or left it.
     virtual void onActivate() {}
     virtual void onDeactivate() {}
     virtual void onPointer(const PointerInput&) {}
@@ -65,6 +68,13 @@ public:
     void addListener(WindowListener& listener);
     void removeListener(WindowListener& listener);
 
+    using ErrorHandler = std::function<void(std::exception_ptr error)>;
+
+    /// Gets every error that escapes a frame, input, timer or load callback. Without a handler they end the main loop.
+    void setUncaughtErrorHandler(ErrorHandler handler) { _errorHandler = std::move(handler); }
+    /// Runs a step of the main loop under that handler.
+    void guard(const std::function<void()>& step);
+
 protected:
     template <class... Arguments>
     void notify(void (WindowListener::*notice)(const Arguments&...), const Arguments&... arguments) {
@@ -89,6 +99,7 @@ private:
 
     std::vector<WindowListener*> _listeners;
     int _notifying = 0;
+    ErrorHandler _errorHandler;
 };
 
 } // namespace platform

@@ -89,14 +89,17 @@ void Engine::dispose() {
     BitmapFont::unregisterAll();
 }
 
+Matrix Engine::stageToScreen() const {
+    return Matrix::scaling(_viewport.width / _stage->stageWidth(), _viewport.height / _stage->stageHeight())
+        .then(Matrix::translation(_viewport.x, _viewport.y));
+}
+
 void Engine::draw() {
     const platform::Media& media = platform::media();
     const platform::PixelSize screen = media.window.fullScreenSize();
     const platform::PixelSize pixels = media.gpu.beginScreenPass(platform::Rgba::of(_stage->colour()));
     const Matrix toPixels =
-        Matrix::scaling(_viewport.width / _stage->stageWidth(), _viewport.height / _stage->stageHeight())
-            .then(Matrix::translation(_viewport.x, _viewport.y))
-            .then(Matrix::scaling(1.0 * pixels.width / screen.width, 1.0 * pixels.height / screen.height));
+        stageToScreen().then(Matrix::scaling(1.0 * pixels.width / screen.width, 1.0 * pixels.height / screen.height));
     _painter->begin(toPixels, {0, 0, _stage->stageWidth(), _stage->stageHeight()}, pixels);
     _painter->drawNode(*_stage);
     _painter->flush();
@@ -177,8 +180,7 @@ void Engine::releaseKept() {
 }
 
 Point Engine::toStage(double screenX, double screenY) const {
-    return {(screenX - _viewport.x) * _stage->stageWidth() / _viewport.width,
-            (screenY - _viewport.y) * _stage->stageHeight() / _viewport.height};
+    return stageToScreen().inverse().value_or(Matrix{}).apply(Point{screenX, screenY});
 }
 
 } // namespace scene

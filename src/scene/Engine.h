@@ -43,6 +43,8 @@ public:
     const NodePtr& root() const { return _root; }
     const Rect& viewport() const { return _viewport; }
     void setViewport(const Rect& viewport) { _viewport = viewport; }
+    /// From points to screen units: the stage is stretched over the viewport.
+    Matrix stageToScreen() const;
 
     TouchRouter& touches() { return _touches; }
     /// Where the pointer was last seen, in the stage's space.

@@ -2,6 +2,7 @@
 
 #include "desktop/media/SdlKeys.h"
 #include "desktop/media/SdlSurface.h"
+#include "platform/Host.h"
 
 #include <SDL.h>
 
@@ -102,12 +103,12 @@ void SdlWindow::handle(const SDL_WindowEvent& event) {
         }
         break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
-        notify(&WindowListener::onActivate);
+        setActive(true);
         break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
         _pressed = false;
         sendPointer(Action::Leave);
-        notify(&WindowListener::onDeactivate);
+        setActive(false);
         break;
     default:
         break;
@@ -124,6 +125,14 @@ void SdlWindow::handleButton(const SDL_Event& event) {
     if (!pressed && event.button.which == SDL_TOUCH_MOUSEID) {
         // A lifted finger does not hover.
         sendPointer(Action::Leave);
+    }
+}
+
+void SdlWindow::setActive(bool active) {
+    platform::Host& host = platform::host();
+    if (host.device().installed && host.activation().active() != active) {
+        host.activation().set(active);
+        notify(active ? &WindowListener::onActivate : &WindowListener::onDeactivate);
     }
 }
 

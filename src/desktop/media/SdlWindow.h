@@ -45,6 +45,7 @@ private:
     void handle(const SDL_Event& event);
     void handle(const SDL_WindowEvent& event);
     void handleButton(const SDL_Event& event);
+    void setActive(bool active);
     void movePointer(int windowX, int windowY);
     void sendPointer(platform::PointerInput::Action action);
 

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "desktop/media/BackgroundDecoder.h"
+#include "desktop/media/GlGpu.h"
+#include "desktop/media/GlNativeLayer.h"
+#include "desktop/media/OpenAlAudio.h"
+#include "desktop/media/SdlSurface.h"
+#include "desktop/media/SdlWindow.h"
+#include "platform/Media.h"
+
+#include <optional>
+
+namespace desktop {
+
+struct MediaOptions {
+    Screen screen = DESKTOP_SCREEN;
+    /// The screen's size unless given.
+    std::optional<platform::PixelSize> windowSize;
+    /// Draws offscreen, mixes into a loopback device and waits for decoding: the same run every time.
+    bool headless = false;
+};
+
+/// The window, GPU and audio of a desktop. It is platform::media() for as long as it lives, and needs a host.
+class DesktopMedia {
+public:
+    /// Throws MediaError when there is no display or no OpenGL ES 3.
+    explicit DesktopMedia(const MediaOptions& options = {});
+
+    /// One turn of the main loop: what the host has finished, input, then the frame. Errors go to the window's handler.
+    void runFrame();
+    /// Shows what `drawScene` draws, with the native layer over it.
+    void paint(const std::function<void()>& drawScene);
+
+    SdlSurface& surface() { return _surface; }
+    SdlWindow& window() { return _window; }
+    GlGpu& gpu() { return _gpu; }
+    OpenAlAudio& audio() { return _audio; }
+
+private:
+    void rebuildContext();
+
+    bool _headless;
+    SdlSurface _surface;
+    GlGpu _gpu;
+    SdlWindow _window;
+    GlNativeLayer _nativeLayer;
+    OpenAlAudio _audio;
+    BackgroundDecoder<platform::Bitmap> _images;
+    BackgroundDecoder<platform::Sound> _sounds;
+    platform::MediaScope _scope;
+};
+
+} // namespace desktop

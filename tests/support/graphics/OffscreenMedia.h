@@ -1,0 +1,77 @@
+#pragma once
+
+#include "desktop/media/DesktopMedia.h"
+#include "scene/Geometry.h"
+#include "support/host/TestHost.h"
+
+#include <filesystem>
+
+namespace support {
+
+/// The real window, GPU and audio, run offscreen in the host's virtual time. Input goes in as SDL events and takes
+/// effect in the next frame. Positions are points of the stage, or screen units while there is no engine.
+class OffscreenMedia {
+public:
+    static constexpr double FRAME_MS = 1000.0 / 60;
+
+    /// The window has the screen's size unless another is given, such as twice that for sharp screenshots.
+    explicit OffscreenMedia(TestHost& host, desktop::Screen screen = desktop::DESKTOP_SCREEN,
+                            std::optional<platform::PixelSize> windowSize = std::nullopt);
+
+    /// Moves the clock and the audio on, then runs one frame.
+    void frame(double milliseconds = FRAME_MS);
+    void frames(int count);
+    void run(double seconds);
+    /// Runs frames until the condition holds; false if it still does not after that many seconds.
+    [[nodiscard]] bool runUntil(const std::function<bool()>& condition, double seconds = 30);
+    /// Off at first, as software rendering is slow: frames then do all their work but the filling of pixels.
+    /// Screenshots are always rasterised.
+    void setRasterising(bool rasterising) { _media.gpu().setRasterising(rasterising); }
+
+    void movePointer(scene::Point to);
+    void press(scene::Point at);
+    void release(scene::Point at);
+    /// A press, a frame, a release and a frame.
+    void tap(scene::Point at);
+    /// A press, one move a frame and a release.
+    void drag(scene::Point from, scene::Point to, int steps = 10);
+    void leaveWindow();
+    void key(const platform::KeyInput& key);
+    void key(int keyCode) { key(platform::KeyInput{keyCode}); }
+    /// Where the pointer last was.
+    void wheel(int delta);
+    void setFocus(bool focused);
+    void closeWindow();
+    /// The next frame begins in a new GL context.
+    void loseContext();
+
+    /// The whole window, drawn afresh without moving time on.
+    platform::Bitmap screenshot();
+    /// As PNG. Makes the folder if need be.
+    void saveScreenshot(const std::filesystem::path& file);
+    /// Each call draws afresh; take one screenshot to look at many pixels.
+    platform::Rgba pixel(scene::Point at);
+    /// Of the last frame or screenshot.
+    int drawCalls() { return _media.gpu().counts().drawCalls; }
+
+    /// What was mixed during the last frame, left and right alternating.
+    const std::vector<float>& lastMix() const { return _lastMix; }
+    std::size_t soundsPlaying() { return _media.audio().playingCount(); }
+    platform::Cursor cursor() { return _media.window().cursor(); }
+    /// No browser is started.
+    const std::vector<std::string>& openedUrls() const { return _openedUrls; }
+
+    desktop::DesktopMedia& desktop() { return _media; }
+
+private:
+    scene::Point toWindow(scene::Point point);
+    void button(scene::Point at, bool down);
+
+    TestHost& _host;
+    desktop::DesktopMedia _media;
+    double _unmixedFrames = 0;
+    std::vector<float> _lastMix;
+    std::vector<std::string> _openedUrls;
+};
+
+} // namespace support
