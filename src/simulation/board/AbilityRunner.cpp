@@ -7,7 +7,10 @@
 namespace simulation {
 
 AbilityRunner::AbilityRunner(SimContext& context, CannonLoader& loader, BubbleExchange& exchange)
-    : _context(context), _loader(loader), _exchange(exchange) {}
+    : _context(context), _loader(loader), _exchange(exchange) {
+    constexpr std::size_t EXPECTED_ACTIONS = 16;
+    _activeActions.reserve(EXPECTED_ACTIONS);
+}
 
 void AbilityRunner::reset(std::span<const int> abilityIds) {
     _abilities.clear();

@@ -9,7 +9,9 @@
 namespace simulation {
 
 BubbleExchange::BubbleExchange(SimContext& context, Board& board, int simId)
-    : _context(context), _board(board), _simId(simId) {}
+    : _context(context), _board(board), _simId(simId) {
+    _received.reserve(BubbleFactory::EXPECTED_BUBBLES);
+}
 
 void BubbleExchange::reset() {
     _targetId = NO_TARGET;

@@ -1,0 +1,99 @@
+#include "simulation/TestBoard.h"
+
+#include <gtest/gtest.h>
+
+namespace simulation {
+namespace {
+
+TEST(Sim, AShotInTheAirIsResolvedBeforeTimeEndsTheGame) {
+    TestBoard board({"G G G G G"}, "{}", R"({"time_limit": 1})");
+    EXPECT_DOUBLE_EQ(board.sim.timeLeft(), 1.1);
+    board.tick(9);
+    board.sim.pushInputEvent(FireEvent());
+    board.tick(2);
+    EXPECT_FALSE(board.sim.gameOver());
+    EXPECT_FALSE(board.sim.pushInputEvent(AimEvent(board.sim, 1)));
+    board.tickUntil<GameOverEvent>();
+    EXPECT_EQ(board.log, "FireQueued Fired Collision Reloaded GameOver ");
+    EXPECT_EQ(board.sim.timeLeft(), 0);
+
+    const int lastTick = board.sim.currentTick();
+    board.sim.update();
+    EXPECT_EQ(board.sim.currentTick(), lastTick);
+
+    board.sim.resetGame(board.sim.initData());
+    board.sim.setTimeLeft(5);
+    EXPECT_DOUBLE_EQ(board.sim.timeLeft(), 4.1);
+}
+
+TEST(Sim, WithoutASendRuleOnlyAPopSendsItsEmptyBatch) {
+    TestBoard board({"G R R G G"});
+    board.sim.setBubbleSendTarget(1002);
+    board.tick(5);
+    EXPECT_EQ(board.log, "");
+    board.sim.pushInputEvent(FireEvent());
+    const auto sent = board.tickUntil<BubblesSentEvent>();
+    EXPECT_EQ(std::tuple(sent.sender, sent.recipient, sent.sendSequence, sent.getCount()), std::tuple(1001, 1002, 0, 0));
+    EXPECT_TRUE(std::isnan(sent.x));
+    EXPECT_EQ(board.log, "FireQueued Fired Collision Popped BubblesSent Reloaded ");
+}
+
+TEST(Sim, AnIncomingBatchWaitsForAShotAndPlacesWhatFits) {
+    TestBoard board({"G G G G G"}, R"({"max_rows": 2, "shift_to_max": 2})");
+    board.sim.pushInputEvent(IncomingBubblesEvent({"X", "X", "X", "X", "X"}, 1003, 8));
+    board.tick(5);
+    EXPECT_EQ(board.log, "");
+    board.sim.pushInputEvent(FireEvent());
+    const auto received = board.tickUntil<BubblesReceivedEvent>();
+    EXPECT_EQ(std::tuple(received.sender, received.sendSequence, received.bubbles.size()), std::tuple(1003, 8, 3U));
+    EXPECT_EQ(board.picture(), (Rows{"G G G G G", " X R X X"}));
+}
+
+TEST(Sim, RowsScrolledOffComeBackUnchanged) {
+    const Rows start{"X G G G L", " G G G G", "G G R G G"};
+    TestBoard board(start, R"({"max_rows": 3, "min_rows": 3, "shift_to_max": 3, "shift_to_min": 3})");
+    board.sim.pushInputEvent(FireEvent());
+    const auto up = board.tickUntil<ShiftedEvent>();
+    EXPECT_EQ(std::tuple(up.rowsChanged, up.position, up.bubbles.size()), std::tuple(-1, 1, 5U));
+    EXPECT_EQ(up.getShiftDistance(), -board.config.rowHeight());
+    EXPECT_EQ(up.bubbles[0]->pos, (SimVector{10, 10 + up.distance}));
+    EXPECT_EQ(board.picture(), (Rows{" G G G G", "G G R G G", " . R . ."}));
+
+    board.shoot();
+    EXPECT_EQ(board.picture(), (Rows{"X G G G L", " G G G G", "G G . G G"}));
+    EXPECT_EQ(board.sim.heightScore(), 0);
+}
+
+TEST(Sim, AHangingGroupIsTiedToTheBubbleAboveIt) {
+    const TestBoard board({". . R . .", " . . . .", ". . . . .", " . . . X"});
+    EXPECT_EQ(board.picture(), (Rows{". . R . .", " . . G .", ". . . G .", " . . . X"}));
+}
+
+TEST(Sim, SwappedBubblesGlideAndBlockFiringUntilTheyRest) {
+    TestBoard board({"G G G G G"});
+    const Bubble* wasLoaded = board.sim.loadedBubble();
+    ASSERT_TRUE(board.sim.pushInputEvent(SwapEvent()));
+    EXPECT_FALSE(board.sim.pushInputEvent(FireEvent()));
+    board.tick();
+    EXPECT_EQ(wasLoaded->stateName(), "unloading");
+    EXPECT_NEAR(wasLoaded->x(), (50 + 6 * 60 + 12 * 70 + 8 * 80) / 27.0, 1e-9) << "two thirds along its curve";
+    EXPECT_TRUE(board.sim.firingProhibited());
+    board.tick();
+    EXPECT_EQ(board.sim.nextBubble(), wasLoaded);
+    EXPECT_EQ(wasLoaded->pos, board.config.nextBubblePos);
+    EXPECT_FALSE(board.sim.firingProhibited());
+}
+
+TEST(Grid, NearestCellSearchesPreferTheFirstOnATie) {
+    const TestBoard board({"G . G . G"});
+    const Grid& grid = board.sim.grid();
+    const SimVector belowMiddle{50, 30};
+    EXPECT_EQ(grid.getClosestNeighbour({0, 2}, belowMiddle, true), (GridPos{1, 1}));
+    EXPECT_EQ(grid.getClosestTopPos(belowMiddle, false), (GridPos{0, 2}));
+    EXPECT_EQ(grid.getClosestTopPos(belowMiddle, true), (GridPos{0, 1}));
+    EXPECT_EQ(grid.getClosestOpenGridPos({79, 20}), (GridPos{1, 3}));
+    EXPECT_EQ(grid.getClosestOpenGridPos({0, 999}), std::nullopt);
+}
+
+} // namespace
+} // namespace simulation

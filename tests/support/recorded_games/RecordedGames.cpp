@@ -1,0 +1,21 @@
+#include "support/recorded_games/RecordedGames.h"
+
+namespace support {
+
+namespace {
+
+std::filesystem::path pathOf(const std::string& fileName) {
+    return std::filesystem::path(RECORDED_GAMES_FOLDER) / fileName;
+}
+
+} // namespace
+
+sim_trace::Scenario recordedGame(const std::string& name) {
+    return sim_trace::Scenario(pathOf(name + ".json"));
+}
+
+std::string recordedTrace(const std::string& name) {
+    return sim_trace::readTextFile(pathOf(name + ".trace"));
+}
+
+} // namespace support

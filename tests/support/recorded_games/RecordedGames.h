@@ -1,0 +1,13 @@
+#pragma once
+
+#include "sim_trace/Scenario.h"
+
+namespace support {
+
+/// Scripted games whose traces were computed apart from the simulation. Between them they have every game event.
+inline constexpr const char* RECORDED_GAMES[] = {"classic", "specials_long", "specials_abilities", "cramped"};
+
+sim_trace::Scenario recordedGame(const std::string& name);
+std::string recordedTrace(const std::string& name);
+
+} // namespace support
