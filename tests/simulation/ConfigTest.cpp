@@ -1,6 +1,8 @@
 #include "foundation/config/Config.h"
+
 #include "foundation/util/Error.h"
 #include "simulation/TestBoard.h"
+#include "support/host/Errors.h"
 
 #include <gtest/gtest.h>
 
@@ -47,12 +49,8 @@ TEST(SimConfig, RefusesWhatCouldNotBePlayedAndNamesTheKey) {
          "'sim.levels[0].map_segments[0]'"},
     };
     for (const Case& bad : cases) {
-        try {
-            testConfig(TWO_ROWS, bad.patch, bad.levelPatch);
-            ADD_FAILURE() << "Accepted " << bad.patch << bad.levelPatch;
-        } catch (const zintar::util::Error& error) {
-            EXPECT_NE(std::string(error.what()).find(bad.error), std::string::npos) << error.what();
-        }
+        const std::string error = support::errorOf([&bad] { testConfig(TWO_ROWS, bad.patch, bad.levelPatch); });
+        EXPECT_NE(error.find(bad.error), std::string::npos) << bad.patch << bad.levelPatch << ": " << error;
     }
 }
 

@@ -2,6 +2,7 @@
 #include "foundation/util/Error.h"
 #include "simulation/TestBoard.h"
 #include "simulation/input_events/InputEventSerializer.h"
+#include "support/host/Errors.h"
 
 #include <gtest/gtest.h>
 
@@ -156,12 +157,7 @@ TEST(Checksums, KeepTheFirstMismatchAndAWindowOfTicks) {
     EXPECT_EQ(&board.sim.pushCRC(), &board.sim.getCRCFor(100));
     EXPECT_NO_THROW(board.sim.getCRCFor(96));
     EXPECT_THROW(board.sim.getCRCFor(101), Error);
-    try {
-        board.sim.getCRCFor(95);
-        FAIL();
-    } catch (const Error& error) {
-        EXPECT_STREQ(error.what(), "getCRCFor(95) current: 100 backlog: 5 idx: -1");
-    }
+    EXPECT_EQ(support::errorOf([&board] { board.sim.getCRCFor(95); }), "getCRCFor(95) current: 100 backlog: 5 idx: -1");
 }
 
 } // namespace

@@ -30,7 +30,8 @@ double readNonNegative(const ConfigNode& node) {
 BezierPath::ControlPoints readControlPoints(const ConfigNode& list, const SimConfig& config) {
     BezierPath::ControlPoints points;
     for (std::size_t i = 0; i < points.size(); ++i) {
-        points[i] = config.fixedPositionXY(list.at(i).at(0).number(), list.at(i).at(1).number());
+        const SimVector written{list.at(i).at(0).number(), list.at(i).at(1).number()};
+        points[i] = config.fixedPositionXY(written.x, written.y);
     }
     return points;
 }
