@@ -1,0 +1,45 @@
+#include "display/SimpleTable.h"
+#include "display/TextField.h"
+
+namespace zintar::display {
+
+namespace {
+
+constexpr int ROW_PADDING = 5;
+constexpr int MIN_HEADER_WIDTH = 45;
+constexpr std::size_t LEFT_ALIGNED_COLUMNS = 2;
+constexpr scene::Colour HEADER_COLOUR = 0xBADBE6;
+
+} // namespace
+
+void SimpleTable::addRow(const scene::NodePtr& background, const std::vector<std::string>& cells) {
+    if (cells.size() != _widths.size()) {
+        return;
+    }
+    const double rowHeight = background ? background->height() : _fontSize + ROW_PADDING;
+    if (background) {
+        background->setY(_nextY);
+        janitor().addChild(*this, own(background));
+    }
+
+    const auto row = add<Sprite>();
+    row->setY(_nextY);
+    double cellX = 0;
+    for (std::size_t column = 0; column < cells.size(); ++column) {
+        if (!cells[column].empty()) {
+            addCell(*row, column, cellX, rowHeight, cells[column]);
+        }
+        cellX += _widths[column];
+    }
+    _nextY += rowHeight;
+}
+
+void SimpleTable::addCell(Sprite& row, std::size_t column, double x, double height, const std::string& text) {
+    const bool header = _nextY == 0;
+    const int cellWidth = header ? std::max(_widths[column], MIN_HEADER_WIDTH) : _widths[column];
+    const auto cell = row.add<TextField>(cellWidth, height, text, _fontSize, header ? HEADER_COLOUR : scene::WHITE);
+    cell->setX(x);
+    cell->setHAlign(column < LEFT_ALIGNED_COLUMNS ? scene::HAlign::Left : scene::HAlign::Right);
+}
+
+} // namespace zintar::display

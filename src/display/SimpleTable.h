@@ -1,0 +1,24 @@
+#pragma once
+
+#include "display/Sprite.h"
+#include <string>
+
+namespace zintar::display {
+
+/// Rows of text in fixed columns. The top row is the header; the first two columns are aligned left, the rest right.
+class SimpleTable : public Sprite {
+public:
+    SimpleTable(int fontSize, std::vector<int> widths) : _fontSize(fontSize), _widths(std::move(widths)) {}
+
+    /// Ignores a row with the wrong number of cells. A background, which the table takes over, sets the row's height.
+    void addRow(const scene::NodePtr& background, const std::vector<std::string>& cells);
+
+private:
+    void addCell(Sprite& row, std::size_t column, double x, double height, const std::string& text);
+
+    int _fontSize;
+    std::vector<int> _widths;
+    double _nextY = 0;
+};
+
+} // namespace zintar::display
