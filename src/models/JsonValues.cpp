@@ -21,8 +21,9 @@ std::optional<int> asInteger(const json& json) {
 
 std::optional<int> parseInteger(std::string_view decimal) {
     int value = 0;
-    const char* end = decimal.data() + decimal.size();
-    const auto parsed = std::from_chars(decimal.data(), end, value);
+    const char* begin = decimal.data();
+    const char* end = begin + decimal.size();
+    const auto parsed = std::from_chars(begin, end, value);
     return parsed.ec == std::errc{} && parsed.ptr == end ? std::optional(value) : std::nullopt;
 }
 

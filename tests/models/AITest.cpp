@@ -145,7 +145,6 @@ TEST_F(Rival, AClumsyOneIsSlowerAndMissesByNoMoreThanItsTuningAllows) {
     AIPlayer flawless(1, queue);
     playOneShot(flawless);
     const int flawlessTicks = board.currentTick();
-    flawless.reset(true);
     queue.clear();
 
     AIPlayer ai(0, queue);

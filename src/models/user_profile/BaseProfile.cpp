@@ -73,10 +73,10 @@ bool BaseProfile::doLoad(int latestVersion, const std::function<void(nlohmann::j
     }
 }
 
-bool BaseProfile::doSave(const nlohmann::json& data, int latestVersion) {
+bool BaseProfile::doSave(int latestVersion, const std::function<nlohmann::json()>& build) {
     try {
         ByteBuffer record;
-        record.writeString(data.dump());
+        record.writeString(build().dump());
         const platform::Bytes sealed = _cipher.encipher(record.bytes());
         ByteBuffer file;
         file.writeString(std::to_string(latestVersion));

@@ -24,8 +24,9 @@ protected:
     /// Hands `use` the newest record at or below `latestVersion`, if there is one. When it cannot be read, or `use`
     /// throws, this says so on the console and answers false.
     bool doLoad(int latestVersion, const std::function<void(nlohmann::json&)>& use);
-    /// False, with a line on the console, when the old record is still the stored one.
-    bool doSave(const nlohmann::json& data, int latestVersion);
+    /// Stores what `build` answers. When either fails, this says so on the console, leaves the old record and answers
+    /// false.
+    bool doSave(int latestVersion, const std::function<nlohmann::json()>& build);
 
 private:
     ProfileCipher _cipher;

@@ -85,13 +85,17 @@ void UserProfile::readRecord(nlohmann::json& data) {
     }
 }
 
-void UserProfile::save() {
+nlohmann::json UserProfile::buildRecord() const {
     auto modules = nlohmann::json::object();
     for (const auto& [name, module] : _modules) {
         modules[name] = module->toJSON();
         modules[name]["version"] = module->moduleVersion();
     }
-    _lastSaveFailed = !doSave({{"version", profileVersion()}, {"modules", std::move(modules)}}, profileVersion());
+    return {{"version", profileVersion()}, {"modules", std::move(modules)}};
+}
+
+void UserProfile::save() {
+    _lastSaveFailed = !doSave(profileVersion(), [this] { return buildRecord(); });
 }
 
 } // namespace models

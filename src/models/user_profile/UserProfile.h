@@ -66,6 +66,7 @@ private:
     [[noreturn]] static void failMissing(std::string_view name);
     void loadDefaults();
     void readRecord(nlohmann::json& data);
+    nlohmann::json buildRecord() const;
     void save();
 
     std::map<std::string, std::unique_ptr<ProfileModule>, std::less<>> _modules;
