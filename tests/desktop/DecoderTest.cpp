@@ -1,0 +1,72 @@
+#include "desktop/media/BackgroundDecoder.h"
+#include "desktop/media/PngCodec.h"
+#include "desktop/media/SoundCodec.h"
+#include "support/graphics/Samples.h"
+#include "support/host/Errors.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace desktop {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+Bytes bytesOf(const std::string& text) {
+    return {text.begin(), text.end()};
+}
+
+TEST(Decoder, APictureKeepsItsPixelsAndItsScale) {
+    platform::Bitmap picture(3, 2, {1, 2, 3, 4}, 2);
+    picture.at(2, 1) = {250, 0, 9, 0};
+    const platform::Bitmap decoded = decodePng(encodePng(picture), "a.png");
+    EXPECT_EQ(decoded.widthInPoints(), 1.5);
+    EXPECT_TRUE(std::ranges::equal(decoded.pixels(), picture.pixels()));
+}
+
+TEST(Decoder, ASoundKeepsItsSamples) {
+    const platform::Sound sound({0, 32767, -32768, 1234}, 2, 22050);
+    const platform::Sound decoded = decodeSound(bytesOf(support::wavOf(sound)), "a.wav");
+    EXPECT_EQ(decoded.samples(), sound.samples());
+    EXPECT_EQ(decoded.frameCount(), 2U);
+    EXPECT_EQ(decoded.sampleRate(), 22050);
+}
+
+TEST(Decoder, DamageNamesTheFile) {
+    const Bytes png = encodePng(*support::stripes({0xFF0000, 0x00FF00}, 8));
+    Bytes flipped = png;
+    flipped[png.size() - 20] ^= 0xFF;
+    for (const Bytes& bad : {Bytes{}, bytesOf("not what it claims to be"), Bytes(png.begin(), png.end() - 5), flipped,
+                             bytesOf(support::wavOf({{}, 1, 44100}))}) {
+        EXPECT_TRUE(support::errorOf([&] { decodePng(bad, "ui.png"); }).starts_with("ui.png: "));
+        EXPECT_TRUE(support::errorOf([&] { decodeSound(bad, "pop.mp3"); }).starts_with("pop.mp3: "));
+    }
+}
+
+TEST(Decoder, ReportsLaterInOrderUnlessTheTicketWasDropped) {
+    BackgroundDecoder<platform::Bitmap> decoder(decodePng);
+    std::vector<std::string> reports;
+    const auto report = [&](const std::shared_ptr<platform::Bitmap>& bitmap, const std::string& error) {
+        reports.push_back(bitmap ? std::to_string(bitmap->width()) : error.substr(0, 7));
+    };
+    const auto large = decoder.decodeLater(encodePng({500, 500}), "large.png", report);
+    decoder.decodeLater(encodePng({2, 2}), "dropped.png", report).reset();
+    const auto bad = decoder.decodeLater({1, 2, 3}, "bad.png", report);
+    EXPECT_TRUE(reports.empty());
+    decoder.pump(true);
+    EXPECT_EQ(reports, (std::vector<std::string>{"500", "bad.png"}));
+}
+
+TEST(Bitmap, CopyingReplacesPixelsAndStaysInsideBothPictures) {
+    const platform::Rgba old{9, 9, 9, 255};
+    const platform::Rgba faint{1, 2, 3, 4};
+    platform::Bitmap target(4, 4, old);
+    target.copyPixels({3, 2, faint}, {-1, 0, 10, 10}, 1, -1);
+    EXPECT_EQ(std::ranges::count(target.pixels(), faint), 2);
+    EXPECT_EQ(target.at(2, 0), faint);
+    EXPECT_EQ(target.at(3, 0), faint);
+}
+
+} // namespace
+} // namespace desktop

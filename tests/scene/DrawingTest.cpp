@@ -1,0 +1,179 @@
+#include "scene/Image.h"
+#include "scene/QuadBatch.h"
+#include "scene/TextureAtlas.h"
+#include "scene/TextureCanvas.h"
+#include "support/graphics/GraphicsFixture.h"
+#include "support/host/Errors.h"
+
+namespace scene {
+namespace {
+
+using support::isColour;
+using support::solidTexture;
+
+constexpr Colour RED = 0xFF0000;
+constexpr Colour GREEN = 0x00FF00;
+constexpr Colour BLUE = 0x0000FF;
+
+class DrawingTest : public support::GraphicsFixture {
+protected:
+    /// Red, green and blue squares of 20 points, at 2 texels to a point.
+    static TextureAtlas makeAtlas(TextureOptions options = {}) {
+        return {Texture::fromBitmap(support::stripes({RED, GREEN, BLUE}, 40, 2), options), R"(<TextureAtlas>
+            <SubTexture name="green" x="40" y="0" width="40" height="40"/>
+            <SubTexture name="pair" x="0" y="0" width="80" height="40"/>
+            <SubTexture name="trimmed" x="40" y="0" width="40" height="40"
+                        frameX="-20" frameY="-40" frameWidth="100" frameHeight="80"/></TextureAtlas>)",
+                "page.xml"};
+    }
+
+    struct Probe {
+        int x;
+        int y;
+        Colour colour;
+    };
+
+    void expectPixels(std::initializer_list<Probe> probes) {
+        const platform::Bitmap shot = media.screenshot();
+        for (const Probe& probe : probes) {
+            EXPECT_TRUE(isColour(shot.at(probe.x, probe.y), probe.colour)) << "at " << probe.x << ", " << probe.y;
+        }
+    }
+};
+
+TEST_F(DrawingTest, TintsAndBlendsWithTheAlphaOfAllAncestors) {
+    stage.setColour(BLUE);
+    const auto group = stage.emplaceChild<Container>();
+    group->setAlpha(0.5);
+    const auto image = group->emplaceChild<Image>(solidTexture(10, 10, 0xFFFF00, 128));
+    image->setColour(RED);
+    const auto mirrored = stage.emplaceChild<Quad>(100, 10, RED);
+    mirrored->corner(1).colour = mirrored->corner(3).colour = GREEN;
+    mirrored->setScaleX(-1);
+    mirrored->setPosition(100, 20);
+    expectPixels({{5, 5, 0x4000BF}, {15, 5, BLUE}, {0, 25, GREEN}, {50, 25, 0x817E00}, {99, 25, RED}});
+}
+
+TEST_F(DrawingTest, ClipsFollowTheirNodesAndNest) {
+    const auto outer = stage.emplaceChild<Container>();
+    outer->setPosition(100, 100);
+    outer->setScale(2);
+    outer->setClipRect(Rect{0, 0, 20, 20});
+    const auto inner = outer->emplaceChild<Quad>(200, 200, RED);
+    inner->setPosition(-50, -50);
+    inner->setClipRect(Rect{60, 0, 200, 200});
+    stage.emplaceChild<Quad>(10, 10, GREEN);
+    expectPixels({{120, 100, RED},
+                  {139, 139, RED},
+                  {119, 120, BLACK},
+                  {140, 120, BLACK},
+                  {130, 99, BLACK},
+                  {130, 140, BLACK},
+                  {5, 5, GREEN}});
+}
+
+TEST_F(DrawingTest, ATrimmedRegionKeepsItsSizeAndNeverShowsItsNeighbours) {
+    const auto image = stage.emplaceChild<Image>(makeAtlas().getTexture("trimmed"));
+    EXPECT_EQ(image->bounds(), (Rect{0, 0, 50, 40}));
+    expectPixels({{10, 20, GREEN}, {29, 39, GREEN}, {9, 30, BLACK}, {30, 30, BLACK}, {20, 19, BLACK}});
+
+    image->shape().setTexRect({1, 0, -1, 1});
+    expectPixels({{20, 20, GREEN}, {39, 39, GREEN}, {19, 30, BLACK}, {40, 30, BLACK}, {30, 19, BLACK}});
+}
+
+TEST_F(DrawingTest, ARepeatingRegionWrapsWithinItselfWithoutSeams) {
+    const auto image = stage.emplaceChild<Image>(makeAtlas({.repeat = true}).getTexture("pair"));
+    image->resize(400, 60);
+    image->shape().setTexRect({7.5, -1, 10, 3});
+    image->setAlpha(0.5);
+    const platform::Bitmap shot = media.screenshot();
+    for (int y = 0; y < 60; ++y) {
+        for (int x = 0; x < 400; ++x) {
+            ASSERT_TRUE(isColour(shot.at(x, y), x / 20 % 2 == 0 ? 0x008000 : 0x800000)) << x << ", " << y;
+        }
+    }
+}
+
+TEST_F(DrawingTest, SmoothingIsChosenPerImage) {
+    const TexturePtr texture = Texture::fromBitmap(support::stripes({RED, GREEN}, 1));
+    for (const Smoothing smoothing : {Smoothing::None, Smoothing::Bilinear}) {
+        const auto image = stage.emplaceChild<Image>(texture);
+        image->setSmoothing(smoothing);
+        image->setScale(100);
+        image->setY(smoothing == Smoothing::None ? 0 : 100);
+    }
+    expectPixels({{99, 50, RED}, {99, 150, 0x817E00}});
+}
+
+TEST_F(DrawingTest, SeveralPagesShareADrawCallInTheirOrder) {
+    const TexturePtr pages[] = {solidTexture(9, 9, RED), solidTexture(9, 9, GREEN), solidTexture(9, 9, BLUE),
+                                solidTexture(9, 9), nullptr};
+    const auto batch = stage.emplaceChild<QuadBatch>();
+    for (int i = 0; i < 50; ++i) {
+        batch->add(QuadShape::of({0, 0, 9, 9}, i % 5 == 4 ? 0xFFFF00 : WHITE), pages[i % 5], Matrix::translation(i, 0));
+    }
+    expectPixels({{45, 4, RED}, {46, 4, GREEN}, {47, 4, BLUE}, {48, 4, WHITE}, {49, 4, 0xFFFF00}});
+    EXPECT_EQ(media.drawCalls(), 1);
+
+    stage.emplaceChild<Image>(solidTexture(9, 9, 0x123456));
+    expectPixels({{4, 4, 0x123456}, {46, 4, GREEN}});
+    EXPECT_EQ(media.drawCalls(), 2);
+}
+
+TEST_F(DrawingTest, MoreQuadsThanOneDrawHoldsAreAllDrawn) {
+    const auto batch = stage.emplaceChild<QuadBatch>();
+    for (int i = 0; i < 20000; ++i) {
+        batch->add(QuadShape::of({0, 0, 1, 1}, RED), nullptr, Matrix::translation(i % 200, i / 200));
+    }
+    expectPixels({{0, 0, RED}, {183, 81, RED}, {184, 81, RED}, {199, 99, RED}});
+}
+
+TEST_F(DrawingTest, DrawingIntoARegionLeavesTheRestOfThePage) {
+    const TextureAtlas atlas = makeAtlas();
+    {
+        TextureCanvas canvas(atlas.getTexture("green"));
+        canvas.erase({-50, 10, 200, 10});
+        canvas.draw(*std::make_shared<Quad>(200, 5), Matrix::translation(10, 0));
+    }
+    stage.setColour(0x404040);
+    stage.emplaceChild<Image>(atlas.texture());
+    const auto small = stage.emplaceChild<Image>(atlas.texture());
+    small->setScale(0.25);
+    small->setY(100);
+    expectPixels({{19, 15, RED},
+                  {25, 2, GREEN},
+                  {35, 2, WHITE},
+                  {35, 7, GREEN},
+                  {30, 15, 0x404040},
+                  {40, 2, BLUE},
+                  {40, 15, BLUE},
+                  {7, 104, 0x404040}});
+}
+
+TEST_F(DrawingTest, KeptPagesComeBackAfterALostContext) {
+    stage.emplaceChild<Image>(solidTexture(10, 10, RED));
+    Engine::setHandleLostContext(true);
+    stage.emplaceChild<Image>(solidTexture(10, 10, GREEN))->setX(10);
+    const TexturePtr drawn = Texture::empty(10, 10, 2);
+    stage.emplaceChild<Image>(drawn)->setX(20);
+    engine.addEventListener(Engine::CONTEXT_CREATED,
+                            [&] { TextureCanvas(drawn).draw(*std::make_shared<Quad>(10, 10, BLUE), {}); });
+    expectPixels({{5, 5, RED}, {15, 5, GREEN}, {25, 5, BLACK}});
+
+    media.loseContext();
+    media.frame();
+    expectPixels({{5, 5, BLACK}, {15, 5, GREEN}, {25, 5, BLUE}});
+}
+
+TEST_F(DrawingTest, ABadAtlasNamesItsFile) {
+    EXPECT_EQ(makeAtlas().getTexture("missing"), nullptr);
+    for (const char* xml :
+         {"", "<TextureAtlas><Sub", "<font/>", R"(<TextureAtlas><SubTexture name="a" x="1"/></TextureAtlas>)",
+          R"(<TextureAtlas><SubTexture name="a" x="1" y="0" width="4" height="4"/></TextureAtlas>)"}) {
+        const auto load = [&] { TextureAtlas(solidTexture(4, 4), xml, "ui.xml"); };
+        EXPECT_TRUE(support::errorOf(load).starts_with("ui.xml: ")) << xml;
+    }
+}
+
+} // namespace
+} // namespace scene
