@@ -1,0 +1,45 @@
+#include "desktop/media/DesktopMedia.h"
+#include "desktop/media/MainLoop.h"
+#include "desktop/system/SystemHost.h"
+#include "main/BubbleMain.h"
+
+#include <CLI/App.hpp>
+#include <CLI/Config.hpp>
+#include <CLI/Formatter.hpp>
+
+#include <cstdlib>
+#include <iostream>
+
+namespace {
+
+/// `device` is empty for a plain desktop program.
+int play(const std::filesystem::path& dataFolder, const std::string& device) {
+    desktop::SystemHost host(
+        {.root = desktop::SystemHost::findRoot(), .dataFolder = dataFolder, .installed = !device.empty()});
+    desktop::DesktopMedia media({.screen = device == "phone"    ? desktop::PHONE_SCREEN
+                                           : device == "tablet" ? desktop::TABLET_SCREEN
+                                                                : desktop::DESKTOP_SCREEN});
+    app::BubbleMain game;
+    desktop::runMainLoop(media);
+    return game.crashed() ? EXIT_FAILURE : EXIT_SUCCESS;
+}
+
+} // namespace
+
+int main(int argc, char** argv) try {
+    std::string dataFolder = desktop::DiskStore::defaultFolder();
+    std::string device;
+
+    CLI::App flags("Plimbo: clear the bubbles faster than your rivals.", "plimbo");
+    flags.set_version_flag("--version", "Plimbo " PLIMBO_VERSION);
+    flags.add_option("--data-dir", dataFolder, "Where the saved game is kept")->type_name("DIR")->capture_default_str();
+    flags.add_option("--device", device, "Run as an installed application on such a screen")
+        ->check(CLI::IsMember({"phone", "tablet"}));
+    flags.failure_message(CLI::FailureMessage::help);
+    CLI11_PARSE(flags, argc, argv);
+
+    return play(dataFolder, device);
+} catch (const std::exception& error) {
+    std::cerr << "plimbo: " << error.what() << '\n';
+    return EXIT_FAILURE;
+}
