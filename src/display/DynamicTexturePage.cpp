@@ -1,0 +1,107 @@
+#include "display/DynamicTexturePage.h"
+
+#include "display/assets/Paths.h"
+#include "foundation/util/Error.h"
+#include "foundation/util/Numbers.h"
+
+#include <algorithm>
+
+namespace zintar::display {
+
+using scene::AtlasRegion;
+
+namespace {
+
+std::string partName(std::string_view path) {
+    const std::size_t slash = path.rfind('/');
+    return assets::withoutExtension(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
+} // namespace
+
+std::string DynamicTexturePage::SubPage::descriptionPath() const {
+    return assets::withoutExtension(uri) + ".xml";
+}
+
+std::vector<AtlasRegion> DynamicTexturePage::SubPage::regions() const {
+    return scene::parseAtlas(platform::asText(*xml->data<platform::Bytes>()), descriptionPath());
+}
+
+const platform::Bitmap& DynamicTexturePage::SubPage::picture() const {
+    return *bmp->data<platform::Bitmap>();
+}
+
+DynamicTexturePage::DynamicTexturePage(const std::string& templateUri, const std::vector<std::string>& subPageUris,
+                                       bool handleLostContext)
+    : _template{templateUri}, _handleLostContext(handleLostContext) {
+    for (const std::string& uri : subPageUris) {
+        _subPages.insert_or_assign(partName(uri), SubPage{uri});
+    }
+}
+
+void DynamicTexturePage::dispose() {
+    _atlas.reset();
+    Loader::dispose();
+}
+
+void DynamicTexturePage::onInitialized() {
+    request(_template);
+    for (auto& [name, part] : _subPages) {
+        request(part);
+    }
+}
+
+void DynamicTexturePage::onLoadComplete() {
+    compose();
+    release(_template);
+    for (auto& [name, part] : _subPages) {
+        release(part);
+    }
+    _subPages.clear();
+}
+
+void DynamicTexturePage::request(SubPage& page) {
+    page.xml = requestAsset("xml:" + page.descriptionPath());
+    page.bmp = requestAsset("image:" + page.uri);
+}
+
+void DynamicTexturePage::release(SubPage& page) {
+    releaseAsset(*page.xml);
+    releaseAsset(*page.bmp);
+    page = {};
+}
+
+void DynamicTexturePage::compose() {
+    const std::vector<AtlasRegion> templateRegions = _template.regions();
+    const auto picture = std::make_shared<platform::Bitmap>(_template.picture());
+    std::vector<AtlasRegion> regions;
+
+    for (const auto& [name, part] : _subPages) {
+        const scene::Rect slot = slotOf(name, templateRegions);
+        picture->copyPixels(part.picture(), {0, 0, util::toInt(slot.width), util::toInt(slot.height)},
+                            util::toInt(slot.x), util::toInt(slot.y));
+        for (AtlasRegion& moved : part.regions()) {
+            moved.region.x += slot.x;
+            moved.region.y += slot.y;
+            regions.push_back(std::move(moved));
+        }
+    }
+    std::ranges::copy_if(templateRegions, std::back_inserter(regions),
+                         [this](const AtlasRegion& own) { return !_subPages.contains(own.name); });
+
+    _atlas =
+        std::make_shared<scene::TextureAtlas>(scene::Texture::fromBitmap(picture, {.keepPixels = _handleLostContext}));
+    for (const AtlasRegion& region : regions) {
+        _atlas->addRegion(region);
+    }
+}
+
+scene::Rect DynamicTexturePage::slotOf(const std::string& name, const std::vector<AtlasRegion>& templateRegions) const {
+    const auto slot = std::ranges::find(templateRegions, name, &AtlasRegion::name);
+    if (slot == templateRegions.end()) {
+        throw util::Error("Template '" + _template.descriptionPath() + "' has no slot '" + name + "'");
+    }
+    return slot->region;
+}
+
+} // namespace zintar::display
