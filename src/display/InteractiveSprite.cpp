@@ -13,10 +13,6 @@ InteractiveSprite::InteractiveSprite() {
 }
 
 void InteractiveSprite::dispose() {
-    // The event that would restore the cursor will never come.
-    if (_pointedAt) {
-        setPointedAt(false);
-    }
     _armed = false;
     Sprite::dispose();
 }
@@ -34,7 +30,7 @@ void InteractiveSprite::internalClick() {
 
 void InteractiveSprite::onTouch(const scene::TouchEvent& event) {
     const scene::Touch* touch = event.touchOn(*this);
-    setPointedAt(touch != nullptr);
+    platform::media().window.setCursor(touch ? platform::Cursor::Button : platform::Cursor::Auto);
     if (!touch) {
         hoverOut();
         return;
@@ -76,11 +72,6 @@ void InteractiveSprite::release() {
     if (std::exchange(_down, false)) {
         mouseUp();
     }
-}
-
-void InteractiveSprite::setPointedAt(bool pointedAt) {
-    _pointedAt = pointedAt;
-    platform::media().window.setCursor(pointedAt ? platform::Cursor::Button : platform::Cursor::Auto);
 }
 
 } // namespace zintar::display

@@ -34,11 +34,9 @@ private:
     void onTouch(const scene::TouchEvent& event);
     void onDrag(const scene::Touch& touch);
     void release();
-    void setPointedAt(bool pointedAt);
 
     bool _down = false;
     bool _armed = false;
-    bool _pointedAt = false;
 };
 
 } // namespace zintar::display
