@@ -105,7 +105,7 @@ TEST(AudioDeathTest, WithoutADeviceItWarnsAndStaysSilent) {
         audio.pump();
         std::_Exit(audio.play(steadySound(10)) == nullptr ? 0 : 1);
     };
-    EXPECT_EXIT(play(), ::testing::ExitedWithCode(0), "no audio device");
+    EXPECT_EXIT(play(), ::testing::ExitedWithCode(0), "^plimbo: no audio device[^\n]*\n$");
 }
 
 } // namespace

@@ -152,7 +152,7 @@ TEST(WindowDeathTest, WithoutADisplayItRefusesToStart) {
             std::_Exit(1);
         }
     };
-    EXPECT_EXIT(start(), ::testing::ExitedWithCode(1), "cannot reach a display");
+    EXPECT_EXIT(start(), ::testing::ExitedWithCode(1), "^cannot reach a display[^\n]*$");
 }
 
 } // namespace

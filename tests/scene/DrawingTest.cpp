@@ -1,3 +1,4 @@
+#include "desktop/media/GlPipeline.h"
 #include "scene/Image.h"
 #include "scene/QuadBatch.h"
 #include "scene/TextureAtlas.h"
@@ -112,7 +113,10 @@ TEST_F(DrawingTest, SeveralPagesShareADrawCallInTheirOrder) {
     for (int i = 0; i < 50; ++i) {
         batch->add(QuadShape::of({0, 0, 9, 9}, i % 5 == 4 ? 0xFFFF00 : WHITE), pages[i % 5], Matrix::translation(i, 0));
     }
-    expectPixels({{45, 4, RED}, {46, 4, GREEN}, {47, 4, BLUE}, {48, 4, WHITE}, {49, 4, 0xFFFF00}});
+    for (const bool split : {true, false}) {
+        media.desktop().gpu().pipeline().setSplitsByTexture(split);
+        expectPixels({{45, 4, RED}, {46, 4, GREEN}, {47, 4, BLUE}, {48, 4, WHITE}, {49, 4, 0xFFFF00}});
+    }
     EXPECT_EQ(media.drawCalls(), 1);
 
     stage.emplaceChild<Image>(solidTexture(9, 9, 0x123456));

@@ -29,13 +29,14 @@ public:
     /// Like beginScreenPass, but over what this frame has drawn so far.
     platform::PixelSize beginOverlayPass();
     bool screenWasDrawn() const { return _screenWasDrawn; }
-    /// What has gone to the screen since beginFrame.
+    /// What has gone to the screen since beginFrame, in calls of draw (see GlPipeline::setSplitsByTexture).
     Counts counts() const { return _counts; }
 
     /// Off, draws to the screen are counted but not made.
     void setRasterising(bool rasterising) { _rasterising = rasterising; }
     bool rasterising() const { return _rasterising; }
 
+    GlPipeline& pipeline() { return *_pipeline; }
     /// Starts over in a new context. Every texture made so far is lost.
     void adoptNewContext();
 

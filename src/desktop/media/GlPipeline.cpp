@@ -37,7 +37,10 @@ std::string fragmentShader(std::size_t textureCount) {
     std::string choices;
     for (std::size_t slot = 0; slot < textureCount; ++slot) {
         samplers += fmt::format("uniform sampler2D page{};\n", slot);
-        choices += fmt::format("if (vSlot == {0}u) texel = texture(page{0}, vTexCoords, -0.6);\n", slot);
+        // A lone texture serves whichever slot the vertices name.
+        const std::string test =
+            textureCount == 1 ? fmt::format("!= {}u", GpuVertex::NO_TEXTURE) : fmt::format("== {}u", slot);
+        choices += fmt::format("if (vSlot {}) texel = texture(page{}, vTexCoords, -0.6);\n", test, slot);
     }
     return fmt::format(R"(#version 300 es
 precision highp float;
@@ -119,9 +122,19 @@ GLuint makeSampler(bool smooth, bool mipmaps) {
     return sampler;
 }
 
+void drawQuads(std::size_t first, std::size_t count) {
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(6 * count), GL_UNSIGNED_SHORT,
+                   reinterpret_cast<const void*>(6 * first * sizeof(GLushort)));
+}
+
+bool rendersInSoftware() {
+    const std::string_view renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return renderer.starts_with("llvmpipe") || renderer.starts_with("softpipe");
+}
+
 } // namespace
 
-GlPipeline::GlPipeline() {
+GlPipeline::GlPipeline() : _splitsByTexture(rendersInSoftware()) {
     GLuint vertexArray = 0;
     glGenVertexArrays(1, &vertexArray);
     glBindVertexArray(vertexArray);
@@ -136,20 +149,36 @@ GlPipeline::GlPipeline() {
 }
 
 void GlPipeline::draw(const GpuDraw& draw, const Projection& projection) {
-    const Program& program = programFor(draw.textures.size());
-    glUseProgram(program.name);
-    glUniform4f(program.projection, projection.scaleX, projection.scaleY, projection.offsetX, projection.offsetY);
-    for (GLuint slot = 0; slot < draw.textures.size(); ++slot) {
-        const auto& texture = static_cast<const GlTexture&>(*draw.textures[slot].texture);
-        glActiveTexture(GL_TEXTURE0 + slot);
-        glBindTexture(GL_TEXTURE_2D, texture.name());
-        glBindSampler(slot, _samplers[draw.textures[slot].smooth][texture.hasMipmaps()]);
-    }
     (draw.blend ? glEnable : glDisable)(GL_BLEND);
     // Fresh storage each time, so that the driver never waits for the GPU to finish with the old.
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(draw.vertices.size_bytes()), draw.vertices.data(),
                  GL_STREAM_DRAW);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(draw.vertices.size() / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
+    const std::size_t quadCount = draw.vertices.size() / 4;
+    if (!_splitsByTexture) {
+        use(draw.textures, projection);
+        drawQuads(0, quadCount);
+        return;
+    }
+    for (std::size_t first = 0, end = 0; first < quadCount; first = end) {
+        const std::uint32_t slot = draw.vertices[4 * first].slot;
+        while (end < quadCount && draw.vertices[4 * end].slot == slot) {
+            ++end;
+        }
+        use(slot == GpuVertex::NO_TEXTURE ? draw.textures.first(0) : draw.textures.subspan(slot, 1), projection);
+        drawQuads(first, end - first);
+    }
+}
+
+void GlPipeline::use(std::span<const platform::GpuTextureSlot> textures, const Projection& projection) {
+    const Program& program = programFor(textures.size());
+    glUseProgram(program.name);
+    glUniform4f(program.projection, projection.scaleX, projection.scaleY, projection.offsetX, projection.offsetY);
+    for (GLuint slot = 0; slot < textures.size(); ++slot) {
+        const auto& texture = static_cast<const GlTexture&>(*textures[slot].texture);
+        glActiveTexture(GL_TEXTURE0 + slot);
+        glBindTexture(GL_TEXTURE_2D, texture.name());
+        glBindSampler(slot, _samplers[textures[slot].smooth][texture.hasMipmaps()]);
+    }
 }
 
 const GlPipeline::Program& GlPipeline::programFor(std::size_t textureCount) {

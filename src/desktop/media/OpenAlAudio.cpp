@@ -1,5 +1,6 @@
 #include "desktop/media/OpenAlAudio.h"
 
+#include "desktop/media/Hushed.h"
 #include "desktop/media/OpenAlChannel.h"
 
 #define AL_ALEXT_PROTOTYPES
@@ -12,11 +13,20 @@
 
 namespace desktop {
 
+namespace {
+
+ALCdevice* openSpeakers() {
+    const Hushed hushed;
+    return alcOpenDevice(nullptr);
+}
+
+} // namespace
+
 /// An open device with its current context.
 class OpenAlAudio::Device {
 public:
     explicit Device(Output output)
-        : _device(output == Output::Loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr)) {
+        : _device(output == Output::Loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : openSpeakers()) {
         // Plain left and right even on headphones, where OpenAL would otherwise filter for a head.
         std::vector<ALCint> attributes{ALC_HRTF_SOFT, ALC_FALSE};
         if (output == Output::Loopback) {

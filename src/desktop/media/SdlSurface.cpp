@@ -1,5 +1,6 @@
 #include "desktop/media/SdlSurface.h"
 
+#include "desktop/media/Hushed.h"
 #include "desktop/media/MediaError.h"
 #include "desktop/media/Screen.h"
 
@@ -68,7 +69,7 @@ SdlSurface::Video::Video(bool offscreen) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    if (const Hushed hushed; SDL_Init(SDL_INIT_VIDEO) != 0) {
         fail("cannot reach a display");
     }
     // Finding no display, SDL would carry on where nobody can see it.
@@ -110,6 +111,13 @@ void SdlSurface::resize(platform::PixelSize size) {
         const platform::PixelSize fitted = fitToDisplay(size);
         SDL_SetWindowSize(_window.get(), fitted.width, fitted.height);
     }
+}
+
+void SdlSurface::setIcon(platform::Bitmap icon) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels().data(), icon.width(), icon.height(), 32,
+                                                              4 * icon.width(), SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(_window.get(), surface);
+    SDL_FreeSurface(surface);
 }
 
 platform::PixelSize SdlSurface::size() const {

@@ -19,6 +19,7 @@ public:
     void createContext();
     void present();
     void resize(platform::PixelSize size);
+    void setIcon(platform::Bitmap icon);
 
     /// In the units of mouse events.
     platform::PixelSize size() const;
