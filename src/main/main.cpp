@@ -2,6 +2,7 @@
 #include "desktop/media/MainLoop.h"
 #include "desktop/system/SystemHost.h"
 #include "main/BubbleMain.h"
+#include "shell/BuiltIn.h"
 
 #include <CLI/App.hpp>
 #include <CLI/Config.hpp>
@@ -19,6 +20,7 @@ int play(const std::filesystem::path& dataFolder, const std::string& device) {
     desktop::DesktopMedia media({.screen = device == "phone"    ? desktop::PHONE_SCREEN
                                            : device == "tablet" ? desktop::TABLET_SCREEN
                                                                 : desktop::DESKTOP_SCREEN});
+    media.surface().setIcon(*app::builtInPicture(app::WindowIcon));
     app::BubbleMain game;
     desktop::runMainLoop(media);
     return game.crashed() ? EXIT_FAILURE : EXIT_SUCCESS;
