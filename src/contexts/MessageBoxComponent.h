@@ -1,0 +1,36 @@
+#pragma once
+
+#include "contexts/ContextComponent.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace contexts {
+
+/// The one modal dialogue. A press never closes it: a callback calls hideMessageBox when the box is to go.
+class MessageBoxComponent : public ContextComponent {
+public:
+    using Callback = std::function<void()>;
+
+    /// Replaces the box on display, if any. There are at most two buttons, the left one first.
+    /// Icons name regions of the box's page; "" stands for none.
+    void showMessageBox(const std::string& message, const std::string& messageIcon,
+                        const std::vector<std::string>& buttonLabels, std::vector<Callback> callbacks,
+                        const std::vector<std::string>& icons = {});
+    void hideMessageBox();
+
+    /// Asks a question with the buttons "no" and "yes". Either answer closes the box, then runs its callback.
+    void ask(const std::string& question, Callback onYes, Callback onNo = {});
+
+protected:
+    void onInit() override;
+
+private:
+    Callback closeThen(Callback callback);
+    void onButtonClicked(int index);
+
+    std::vector<Callback> _callbacks;
+};
+
+} // namespace contexts

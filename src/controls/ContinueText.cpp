@@ -1,0 +1,32 @@
+#include "controls/ContinueText.h"
+
+namespace controls {
+
+namespace {
+
+constexpr double WIDTH = 300;
+constexpr double HEIGHT = 30;
+constexpr double FADE_TIME = 0.3;
+constexpr double PULSE_TIME = 0.7;
+constexpr double DIM_ALPHA = 0.4;
+
+} // namespace
+
+ContinueText::ContinueText(std::string text) : _continueText(add<display::TextField>(WIDTH, HEIGHT, std::move(text))) {
+    setAlpha(0);
+}
+
+void ContinueText::show() {
+    setAlpha(0);
+    tween(_continueTextTween, *this, FADE_TIME, scene::ease::out).fadeTo(DIM_ALPHA).onComplete([this] { pulse(); });
+}
+
+void ContinueText::hide() {
+    tween(_continueTextTween, *this, FADE_TIME, scene::ease::in).fadeTo(0);
+}
+
+void ContinueText::pulse() {
+    tween(_continueTextTween, *this, PULSE_TIME).fadeTo(1).setRepeat(scene::Tween::ENDLESS, true);
+}
+
+} // namespace controls
