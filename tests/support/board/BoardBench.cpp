@@ -93,6 +93,10 @@ BoardBench::~BoardBench() {
     _holder->dispose();
 }
 
+std::shared_ptr<scene::TextureAtlas> BoardBench::page() const {
+    return _holder->page.get();
+}
+
 scene::Point BoardBench::origin() const {
     return {_view->x(), _view->y()};
 }
