@@ -1,5 +1,5 @@
 #include "app/Publisher.h"
-#include "contexts/Flow.h"
+#include "contexts/SharedContext.h"
 #include "models/Models.h"
 #include "shell/App.h"
 #include "support/game/GameDriver.h"
@@ -36,6 +36,21 @@ TEST_P(StartUpJourney, FromTheSplashThroughTheCreditsToTheMap) {
     game.run(2.5);
     EXPECT_EQ(game.context().getLayer(contexts::LAYER_BASE).alpha(), 1);
     EXPECT_TRUE(game.isOnScreen("title"));
+
+    // The overlays that the menus and the map use.
+    auto& context = dynamic_cast<contexts::SharedContext&>(game.context());
+    bool answered = false;
+    context.messageBoxComponent().ask("Leave the race and go back to the map?", [&] { answered = true; });
+    game.run(1);
+    game.snap("journey-message-box");
+    game.tapText("Yes");
+    EXPECT_TRUE(answered);
+    game.waitForScreenToGo("msg");
+
+    context.notificationComponent().queueMessage("You need 3 more gems for the Royal Works.", "check_off");
+    game.run(0.7);
+    game.snap("journey-notification");
+    game.waitForScreenToGo("notification");
 
     game.tap(game.stagePoint());
     game.waitForScreenToGo("title");
