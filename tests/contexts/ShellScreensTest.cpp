@@ -75,7 +75,8 @@ TEST(LoadingSplash, FillsUpAndGoesWhenEverythingHasLoaded) {
             return !game.context().isScreenShown("loading");
         },
         "the splash to go");
-    ASSERT_FALSE(published.empty());
+    ASSERT_GT(published.size(), 2U);
+    EXPECT_LT(published.front(), 0.5);
     EXPECT_EQ(published.back(), 1);
     EXPECT_FALSE(spinnerSeen);
     EXPECT_TRUE(app::App::instance()->assetManager().allRequiredAssetsLoaded());
@@ -92,6 +93,12 @@ TEST_F(ShellTest, TheSpinnerComesUpForALaterLoadAndStaysBuilt) {
     EXPECT_TRUE(page->loaded());
     EXPECT_NE(context().getScreen("loading_spinner"), nullptr);
     page->release();
+
+    // Only a change of the share moves it.
+    context().showScreen("loading_spinner");
+    game.run(1.3);
+    game.snap("loading-spinner");
+    EXPECT_TRUE(context().isScreenShown("loading_spinner"));
 }
 
 TEST_F(ShellTest, OnlyAFinishedTapOnTheTitleCountsAndOnlyOnce) {
