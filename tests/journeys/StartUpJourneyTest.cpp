@@ -3,6 +3,7 @@
 #include "models/Models.h"
 #include "shell/App.h"
 #include "support/game/GameDriver.h"
+#include "views/shell/CreditsScreen.h"
 
 #include <gtest/gtest.h>
 
@@ -30,6 +31,13 @@ TEST_P(StartUpJourney, FromTheSplashThroughTheCreditsToTheMap) {
     game.run(6);
     game.snap("journey-credits");
     EXPECT_EQ(game.context().getLayer(contexts::LAYER_BASE).alpha(), 0);
+    // Each credit is one line, within the stage.
+    const auto& credits = dynamic_cast<views::CreditsScreen&>(*game.context().getScreen("credits"));
+    for (const auto& line : credits.texts()) {
+        const scene::Rect bounds = line->textBounds();
+        EXPECT_GE(bounds.x, 4) << line->text();
+        EXPECT_LT(bounds.height, 1.5 * line->height()) << line->text();
+    }
 
     game.tap(game.stagePoint());
     game.waitForScreenToGo("credits");
