@@ -109,6 +109,11 @@ void TutorialScreen::onLoadComplete() {
     _hand->setPivot(_hand->width() / 2 - FINGERTIP_LEFT_OF_MIDDLE, 0);
 }
 
+scene::Rect TutorialScreen::windowFrame() const {
+    const scene::Point origin = _container->localToGlobal({0, 0});
+    return {origin.x, origin.y, _windowTop->width(), _windowBottom->y() + _windowBottom->height()};
+}
+
 std::size_t TutorialScreen::queuedCount() const {
     return _textQueue.size();
 }

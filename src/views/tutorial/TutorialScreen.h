@@ -56,6 +56,8 @@ public:
     bool isTutorialVisible() const { return _tutorialVisible; }
     std::size_t queuedCount() const;
     const display::Sprite* window() const { return _container.get(); }
+    /// The frame as it is drawn, cut to its text, on the stage.
+    scene::Rect windowFrame() const;
     const display::TextField* text() const { return _text.get(); }
     const controls::PushButton* closeButton() const { return _button.get(); }
     const display::Sprite& handContainer() const { return *_handContainer; }
