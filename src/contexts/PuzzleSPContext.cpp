@@ -2,6 +2,7 @@
 
 #include "app/Config.h"
 #include "contexts/ContextComponent.h"
+#include "contexts/TitleScreenComponent.h"
 #include "contexts/TutorialComponent.h"
 #include "models/Models.h"
 #include "models/user_profile/PuzzleModeModule.h"
@@ -51,6 +52,7 @@ void PuzzleSPContext::addPuzzleMap() {
 }
 
 void PuzzleSPContext::addTitle() {
+    addComponent<TitleScreenComponent>();
     appendSignalHandlers(SIGNAL_INIT, {HANDLER_SHOW_TITLE_SCREEN});
     setSignalHandlers(SIGNAL_TITLE_SCREEN_HIDDEN, {HANDLER_SHOW_PUZZLE});
 }
