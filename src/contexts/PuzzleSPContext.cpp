@@ -3,6 +3,7 @@
 #include "app/Config.h"
 #include "contexts/ContextComponent.h"
 #include "contexts/TitleScreenComponent.h"
+#include "contexts/TutorialComponent.h"
 #include "models/Models.h"
 #include "models/user_profile/PuzzleModeModule.h"
 #include "models/user_profile/SharedModule.h"
@@ -33,6 +34,7 @@ PuzzleSPContext::PuzzleSPContext(app::App& app) : SharedContext(app) {
 }
 
 void PuzzleSPContext::addTutorial() {
+    addComponent<TutorialComponent>();
     appendSignalHandlers(SIGNAL_INIT, {HANDLER_LOAD_TUTORIAL_MUSIC});
     appendSignalHandlers(SIGNAL_OPTION_EXIT_GAMEPLAY_CLICKED, {HANDLER_HIDE_TUTORIAL});
     appendSignalHandlers(SIGNAL_GAME_OVER, {HANDLER_HIDE_TUTORIAL});
