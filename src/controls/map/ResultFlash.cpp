@@ -152,6 +152,7 @@ void ResultFlash::trigger(int stars, const std::string& avatar, bool isHardMode)
     });
 
     setVisible(true);
+    setTouchable(true);
     _animatingOut = false;
     _container->setVisible(true);
     _container->setAlpha(0);
