@@ -12,8 +12,8 @@ constexpr double SEAT_STEP = 19;
 constexpr double FRONT_SEAT_X = 74;
 constexpr double BACK_SEAT_X = FRONT_SEAT_X - SEAT_STEP / 2;
 /// Where the mascots' feet are: the front row sinks deeper behind the car's side.
-constexpr double FRONT_FEET_Y = 66;
-constexpr double BACK_FEET_Y = 58;
+constexpr double FRONT_FEET_Y = 64;
+constexpr double BACK_FEET_Y = 57;
 constexpr double WHEEL_DIAMETER = 16;
 constexpr std::array<double, 2> WHEEL_X{22, 74};
 /// The rail is at y 88.
