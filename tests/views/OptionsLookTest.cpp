@@ -2,6 +2,7 @@
 #include "app/Publisher.h"
 #include "contexts/Flow.h"
 #include "contexts/OptionsComponent.h"
+#include "foundation/localization/Locale.h"
 #include "shell/App.h"
 #include "support/game/GameDriver.h"
 #include "views/options/OptionsScreen.h"
@@ -40,13 +41,30 @@ TEST_P(OptionsLook, ThePanelAndItsLabelsFit) {
             EXPECT_LE(check->label().textBounds().width, check->label().width()) << name;
         }
         game.snap(name);
-        game.tap(screen.plate());
-        game.run(0.5);
     };
     look("options_map", {contexts::HANDLER_SHOW_AVATAR_SELECT});
+    game.tap(screen.plate());
+    game.run(0.5);
     // In a race the avatar row is gone, and the pause button stands in for the gear.
     look("options_race", {contexts::HANDLER_HIDE_AVATAR_SELECT, contexts::HANDLER_SHOW_EXIT_GAMEPLAY_BUTTON,
                           contexts::HANDLER_SHOW_PAUSE_BUTTON});
+    game.tapText(zintar::localization::Locale::text(53));
+    game.run(0.8);
+    game.snap("options_exit_question");
+    game.tapText(zintar::localization::Locale::text(1015));
+    game.run(0.5);
+    game.tap(screen.plate());
+    game.run(0.5);
+
+    // The rate prompt and its thanks, though nothing in the shipped game asks.
+    constexpr contexts::SignalName RATE{"test_rate"};
+    game.context().setSignalHandlers(RATE, {contexts::HANDLER_SHOW_POPUP});
+    game.context().sendSignal(RATE);
+    game.run(0.8);
+    game.snap("rate_question");
+    game.tapText(zintar::localization::Locale::text(1014));
+    game.run(1.5);
+    game.snap("rate_thanks");
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, OptionsLook, testing::Values(Device::Desktop, Device::Phone, Device::Tablet),
