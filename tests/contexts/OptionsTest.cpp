@@ -176,7 +176,11 @@ TEST_F(OptionsTest, TheAvatarRowShowsOnTheMapAndMarksWhatTheProfileHolds) {
     std::vector<std::string> picked;
     Publisher::subscribe(Publisher::PUZZLE_AVATAR_SELECTED,
                          [&](const std::string& avatar) { picked.push_back(avatar); });
-    game.tap(*avatars->avatars()[1]);
+    const scene::Rect edith = avatars->avatars()[1]->getBounds(nullptr);
+    const scene::Point middle{edith.x + edith.width / 2, edith.y + edith.height / 2};
+    game.drag(middle, middle + scene::Point{0, edith.height});
+    EXPECT_TRUE(picked.empty()) << "a press dragged away picks nothing";
+    game.tap(middle);
     EXPECT_EQ(picked, std::vector<std::string>{"edith"});
     EXPECT_EQ(avatars->frame().x(), 0) << "the row waits for the profile";
 
