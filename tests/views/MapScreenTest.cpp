@@ -56,6 +56,35 @@ TEST_P(MapScreenTest, AReturningPlayerStandsAtTheLastPuzzle) {
     game.snap("map-returning");
 }
 
+TEST_P(MapScreenTest, ANewPlayerIsShownTheWayToTheFirstSign) {
+    GameDriver game({.device = GetParam()});
+    MapScreen& map = show(game);
+    game.run(3);
+    EXPECT_TRUE(map.motion().atLeftEnd());
+    EXPECT_FALSE(map.controls()->previousHolder().visible());
+    ASSERT_TRUE(map.signs()[0]->isLocked() == false);
+    EXPECT_TRUE(map.signs()[1]->isLocked());
+
+    game.waitUntil([&] { return map.dialogue()->visible() && map.dialogue()->isReady(); }, "the intro's dialogue");
+    game.snap("map-intro-dialogue");
+    game.tap(game.stagePoint());
+    game.run(0.5);
+    if (map.dialogue()->visible()) {
+        game.tap(game.stagePoint());
+    }
+    game.waitUntil([&] { return !map.dialogue()->visible(); }, "the dialogue to go");
+    EXPECT_TRUE(map.signs()[0]->isLocked());
+    EXPECT_EQ(map.state().unlockPuzzle, 0);
+    game.waitUntil([&] { return !map.signs()[0]->isLocked() && !map.motion().isScrolling(); }, "the first sign to open",
+                   12);
+    game.run(8);
+    EXPECT_EQ(map.state().unlockPuzzle, views::map::NONE);
+    EXPECT_FALSE(map.motion().atLeftEnd());
+    EXPECT_TRUE(map.puzzleArrow()->visible());
+    EXPECT_TRUE(map.controls()->nextHolder().visible());
+    game.snap("map-intro-done");
+}
+
 INSTANTIATE_TEST_SUITE_P(Layouts, MapScreenTest, testing::Values(Device::Desktop, Device::Phone),
                          testing::PrintToStringParamName());
 
