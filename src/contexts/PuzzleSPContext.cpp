@@ -3,6 +3,7 @@
 #include "app/Config.h"
 #include "contexts/AdServiceComponent.h"
 #include "contexts/ContextComponent.h"
+#include "contexts/PuzzleModeComponent.h"
 #include "contexts/RatePopupComponent.h"
 #include "contexts/TitleScreenComponent.h"
 #include "contexts/TutorialComponent.h"
@@ -45,6 +46,7 @@ void PuzzleSPContext::addTutorial() {
 }
 
 void PuzzleSPContext::addPuzzleMap() {
+    addComponent<PuzzleModeComponent>(messageBoxComponent(), notificationComponent());
     setSignalHandlers(SIGNAL_PUZZLE_SHOWN,
                       {HANDLER_HIDE_BACKDROP, HANDLER_CREDITS_SHOW_BACKDROP, HANDLER_SHOW_AVATAR_SELECT});
     setSignalHandlers(SIGNAL_PUZZLE_HIDDEN, {HANDLER_SHOW_BACKDROP, HANDLER_BACKDROP_DRIFT,
