@@ -22,4 +22,16 @@ TEST(FuzzCasesTest, EveryKeptInputEndsCleanly) {
     EXPECT_GT(cases, 0);
 }
 
+TEST(FuzzCasesTest, TheFeederReachesAMatchInPlay) {
+    support::MatchFeeder feeder;
+    // Ten ticks without events for every peer's seat, then the server hangs up.
+    platform::Bytes input{2};
+    for (int tick = 0; tick < 10; ++tick) {
+        input.insert(input.end(), {0, 0});
+    }
+    EXPECT_EQ(feeder.feed(input), "");
+    EXPECT_EQ(feeder.peerBoardTick(), 9);
+    EXPECT_TRUE(feeder.cancelled());
+}
+
 } // namespace

@@ -36,6 +36,10 @@ void expectSameRace(const RaceResult& race) {
         std::cerr << "\n";
         EXPECT_EQ(peer.end, "over") << peer.error;
         EXPECT_EQ(peer.digests.size(), 5U);
+        for (const auto& [index, digests] : peer.digests) {
+            // Every board plays: its state changes through the race.
+            EXPECT_GT(std::set(digests.begin(), digests.end()).size(), digests.size() / 2) << "board " << index;
+        }
     }
     const int ticks = support::comparableTicks(race.peers, LATENCY);
     for (std::size_t peer = 1; peer < race.peers.size(); ++peer) {

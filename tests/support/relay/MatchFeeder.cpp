@@ -72,6 +72,14 @@ std::string MatchFeeder::feed(platform::ByteView input) {
     return {};
 }
 
+int MatchFeeder::peerBoardTick() const {
+    return Models::gameMode().players().back()->sim().currentTick();
+}
+
+bool MatchFeeder::cancelled() const {
+    return Models::gameMode().isGameCancelled();
+}
+
 void MatchFeeder::frame(int count) {
     const double seconds = 3 * Models::simConfig().deltaTime();
     for (int i = 0; i < count; ++i) {

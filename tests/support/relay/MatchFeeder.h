@@ -21,6 +21,10 @@ public:
     /// Anything else that the client throws passes through.
     std::string feed(platform::ByteView input);
 
+    /// The last tick that a peer's board ran in the latest match.
+    int peerBoardTick() const;
+    bool cancelled() const;
+
 private:
     void frame(int count = 1);
     void startPlaying();
