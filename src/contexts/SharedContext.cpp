@@ -1,6 +1,13 @@
 #include "contexts/SharedContext.h"
 
+#include "contexts/BackdropComponent.h"
+#include "contexts/CreditsComponent.h"
+#include "contexts/LoadingSpinnerComponent.h"
+#include "contexts/LoadingSplashComponent.h"
+#include "contexts/MessageBoxComponent.h"
 #include "contexts/MusicComponent.h"
+#include "contexts/NotificationComponent.h"
+#include "contexts/OptionsComponent.h"
 #include "contexts/SharedComponent.h"
 
 namespace contexts {
@@ -14,7 +21,16 @@ SharedContext::SharedContext(app::App& app) : BaseContext(app) {
 
 void SharedContext::addComponents() {
     addComponent<SharedComponent>();
+    addComponent<LoadingSplashComponent>();
+    addComponent<LoadingSpinnerComponent>();
+    addComponent<BackdropComponent>();
     addComponent<MusicComponent>();
+    // While the credits show, only the backdrop stays behind them.
+    addComponent<CreditsComponent>(
+        std::vector<std::string>{std::string(LAYER_OVERLAY), std::string(LAYER_OPTIONS), std::string(LAYER_BASE)});
+    addComponent<MessageBoxComponent>();
+    addComponent<NotificationComponent>();
+    addComponent<OptionsComponent>(messageBoxComponent());
 }
 
 void SharedContext::wireSignals() {
