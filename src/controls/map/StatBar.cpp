@@ -19,21 +19,21 @@ constexpr int MIDDLE_COIN_GAIN = 700;
 constexpr int BIG_GEM_GAIN = 3;
 constexpr int MIDDLE_GEM_GAIN = 2;
 
-int coinSize(int amount) {
+} // namespace
+
+int StatBar::coinSound(int amount) {
     if (amount <= 0) {
         return NO_SOUND;
     }
     return amount > BIG_COIN_GAIN ? 2 : amount >= MIDDLE_COIN_GAIN ? 1 : 0;
 }
 
-int gemSize(int amount) {
+int StatBar::gemSound(int amount) {
     if (amount <= 0) {
         return NO_SOUND;
     }
     return amount > BIG_GEM_GAIN ? 2 : amount >= MIDDLE_GEM_GAIN ? 1 : 0;
 }
-
-} // namespace
 
 StatBar::StatBar(const zintar::display::PageAsset& page, std::vector<zintar::display::SoundAsset<>> coinSounds,
                  std::vector<zintar::display::SoundAsset<>> gemSounds)
@@ -49,13 +49,13 @@ StatBar::StatBar(const zintar::display::PageAsset& page, std::vector<zintar::dis
 }
 
 void StatBar::addCoins(int amount) {
-    gain(*_coins, amount, coinSize(amount));
-    play(_coinSounds, coinSize(amount));
+    gain(*_coins, amount, coinSound(amount));
+    play(_coinSounds, coinSound(amount));
 }
 
 void StatBar::addGems(int amount) {
-    gain(*_gems, amount, gemSize(amount));
-    play(_gemSounds, gemSize(amount));
+    gain(*_gems, amount, gemSound(amount));
+    play(_gemSounds, gemSound(amount));
 }
 
 void StatBar::setCoins(int value, bool instant) {

@@ -21,6 +21,10 @@ public:
     /// Every frame.
     void update(double deltaTime);
 
+    /// Which of the sounds a gain plays, smallest first, or -1 for none.
+    static int coinSound(int amount);
+    static int gemSound(int amount);
+
     StatBarValue& coins() const { return *_coins; }
     StatBarValue& gems() const { return *_gems; }
 
