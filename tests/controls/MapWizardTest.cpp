@@ -1,6 +1,6 @@
 #include "controls/map/MapWizard.h"
 
-#include "MapStage.h"
+#include "support/game/MapStage.h"
 #include "app/Config.h"
 
 #include <gtest/gtest.h>
