@@ -1,4 +1,7 @@
+#include "app/Config.h"
 #include "contexts/Flow.h"
+#include "controls/map/AbilitySet.h"
+#include "foundation/localization/Locale.h"
 #include "models/Models.h"
 #include "models/game_modes/PuzzleMode.h"
 #include "models/user_profile/PuzzleModeModule.h"
@@ -72,6 +75,38 @@ TEST_P(MapJourney, ANewPlayerRidesFromTheTitleToTheFirstRaceAndIsFoundThereAgain
     EXPECT_FALSE(again.dialogue()->visible());
     EXPECT_TRUE(again.puzzleArrow()->visible());
     game.snap("map-journey-again");
+}
+
+TEST_P(MapJourney, TheWizardHiresASetAndTheRaceStarts) {
+    GameDriver game({.device = GetParam(), .profile = [](models::PuzzleModeModule& puzzle) {
+                         puzzle.setPuzzleStars("normal", 1, 2);
+                         puzzle.setLastPuzzle("normal", 1);
+                     }});
+    bool started = false;
+    game.context().registerSignalHandler(contexts::HandlerName{"journey_started"}, [&] { started = true; });
+    game.context().appendSignalHandlers(contexts::SIGNAL_PUZZLE_START, {contexts::HandlerName{"journey_started"}});
+    game.waitForScreen("title");
+    game.run(2);
+    game.tap(game.stagePoint());
+    MapScreen& map = waitForMap(game);
+    game.run(2);
+
+    game.tap(*map.signs()[1]);
+    // The second puzzle teaches the wizard as it slides in.
+    dismissDialogue(game, map);
+    game.waitUntil([&] { return !map.wizard()->isHiding() && map.wizard()->y() < app::Config::stageHeight() / 2; },
+                   "the wizard");
+    game.run(1);
+    game.snap("map-journey-wizard");
+    auto& set = game.waitFor<controls::map::AbilitySet>([](auto& set) { return set.abilityId() == 1; });
+    game.tap(set);
+    game.waitForText(zintar::localization::Locale::text(2204));
+    game.run(0.5);
+    game.snap("map-journey-confirm");
+    game.tapText(zintar::localization::Locale::text(2152));
+    game.waitUntil([&] { return started; }, "the race to start");
+    EXPECT_EQ(models::Models::puzzleModule().lastUsedAbilitySet(), 1);
+    EXPECT_EQ(models::Models::puzzleMode().currentPuzzleId(), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, MapJourney, testing::Values(Device::Desktop, Device::Phone),

@@ -184,6 +184,18 @@ TEST_P(MapScreenTest, ANewPlayerIsShownTheWayToTheFirstSign) {
     game.snap("map-intro-done");
 }
 
+TEST_P(MapScreenTest, AnUnknownSavedGroupOpensTheDefaultOne) {
+    for (const char* saved : {"", "moon"}) {
+        support::GameOptions unknown{.device = GetParam()};
+        unknown.profile = [saved](models::PuzzleModeModule& puzzle) { puzzle.setLastPuzzle(saved, 3); };
+        GameDriver game(unknown);
+        MapScreen& map = show(game);
+        game.run(3);
+        EXPECT_EQ(map.currentMode(), "normal") << saved;
+        EXPECT_EQ(map.signs().size(), 35) << saved;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Layouts, MapScreenTest, testing::Values(Device::Desktop, Device::Phone),
                          testing::PrintToStringParamName());
 

@@ -20,6 +20,7 @@ using controls::map::PuzzleSign;
 using zintar::localization::Locale;
 
 constexpr int TEXT_LOCKED = 2002;
+constexpr int TEXT_MASCOT_FREED = 2304;
 constexpr int TEXT_PLAY_FIRST = 10650;
 constexpr int TEXT_STARS_BEFORE = 10651;
 constexpr int TEXT_STARS_AFTER = 10652;
@@ -47,6 +48,9 @@ constexpr double ARROW_BOB_SQUASH = 0.9;
 constexpr double AIRSHIP_START_HEIGHT = 110;
 constexpr double AIRSHIP_DESCENT = 7;
 constexpr double RESULTS_DELAY = 1;
+
+constexpr double WIZARD_MARGIN = 10;
+constexpr double WIZARD_PARKING = 50;
 
 constexpr double FADE_TIME = 1;
 constexpr double STAT_BAR_TIME = 1;
@@ -134,6 +138,17 @@ void MapScreen::buildScene() {
         listen(*rate, scene::Button::TRIGGERED, [this] { dispatchEvent(RATE_GAME_CLICKED); });
     }
 
+    _wizard = add<controls::map::MapWizard>(_ui, display::SoundAsset<>(_buttonDown.asset(), _buttonDown.uri()),
+                                            display::SoundAsset<>(_buttonUp.asset(), _buttonUp.uri()));
+    const double wizardRoom = Config::stageWidth() - WIZARD_MARGIN;
+    if (_wizard->width() > wizardRoom) {
+        _wizard->setScale(wizardRoom / _wizard->width());
+    }
+    _wizard->setX(std::round((Config::stageWidth() - _wizard->width()) / 2));
+    _wizard->setY(Config::stageHeight() + WIZARD_PARKING);
+    _wizard->setVisible(false);
+    listen(*_wizard, controls::map::MapWizard::CLOSING, [this] { hideMenu(); });
+
     _flash = add<controls::map::ResultFlash>(_story, plain(_starSounds),
                                              display::SoundAsset<>(_resultNoteSound.asset(), _resultNoteSound.uri()),
                                              [this] { onResultsHidden(); });
@@ -183,6 +198,9 @@ void MapScreen::update(double deltaTime) {
     _map->update(deltaTime);
     if (_train) {
         _train->updateMascots(deltaTime);
+    }
+    if (_wizard) {
+        _wizard->update(deltaTime);
     }
     if (_crowd) {
         _crowd->update(deltaTime);
@@ -364,6 +382,7 @@ void MapScreen::fadeInOutBg(std::function<void()> onRepeat, std::function<void()
 
 void MapScreen::doAnimateIn() {
     _map->setVisible(false);
+    _wizard->setVisible(false);
     _fadeCover->setVisible(true);
     _fadeCover->setAlpha(0);
     hideUI(true);
@@ -384,7 +403,12 @@ void MapScreen::doAnimateIn() {
 
 void MapScreen::doAnimateOut() {
     hideUI();
-    fadeInOutBg([this] { _map->setVisible(false); }, [this] { animationFinished(); });
+    fadeInOutBg(
+        [this] {
+            _map->setVisible(false);
+            _wizard->setVisible(false);
+        },
+        [this] { animationFinished(); });
 }
 
 void MapScreen::characterSelect() {
@@ -515,8 +539,9 @@ void MapScreen::updatePuzzles(const std::vector<models::Puzzle>& puzzles, const 
     updateSwapMode();
 }
 
-void MapScreen::updateMascots(int starsTotal, int /*starsEarned*/) {
+void MapScreen::updateMascots(int starsTotal, int starsEarned) {
     _train->updateMascotLocks(starsTotal);
+    _wizard->updateMascotLocks(starsTotal, starsEarned);
     if (_state.isNormal()) {
         _state.starsUntilHardMode = starsUntilHardMode(_config.starsForHardMode, starsTotal);
     }
@@ -549,16 +574,15 @@ bool MapScreen::selectPuzzle(std::string_view puzzleGroup, int id, int gems) {
     }
     controls::map::PuzzleButton& button = *currentButton();
     button.select();
-
-    const TutorialHook hook = tutorialHook(_state,
-                                           {.signIndex = index,
-                                            .puzzleId = button.getId(),
-                                            .stars = button.starCount(),
-                                            .mascotCount = 0,
-                                            .newMascot = false,
-                                            .gems = gems},
-                                           _config.abilitySets);
-    (void)hook;
+    _wizard->reset();
+    setTutorialHook(tutorialHook(_state,
+                                 {.signIndex = index,
+                                  .puzzleId = button.getId(),
+                                  .stars = button.starCount(),
+                                  .mascotCount = _wizard->mascotCount(),
+                                  .newMascot = _wizard->unlockedMascot().has_value(),
+                                  .gems = gems},
+                                 _config.abilitySets));
 
     if (button.dialogueComment() != 0 && button.starCount() == 0) {
         triggerCharacterDialogue(button.dialogueImage(), Locale::text(button.dialogueComment()),
@@ -574,6 +598,20 @@ bool MapScreen::selectPuzzle(std::string_view puzzleGroup, int id, int gems) {
     return true;
 }
 
+void MapScreen::setTutorialHook(const TutorialHook& hook) {
+    if (hook.step == TutorialStep::None) {
+        return;
+    }
+    const std::string_view step = hook.step == TutorialStep::AbilityMenu ? controls::map::MapWizard::STEP_ABILITY_MENU
+                                                                         : controls::map::MapWizard::STEP_ANIMATING_IN;
+    _wizard->setupTutorial(step, [this, comment = hook.comment, locks = hook.abilityLocks] {
+        if (!locks.empty()) {
+            _wizard->updateAbilityLocks(locks);
+        }
+        triggerCharacterDialogue(_config.tutorialImage, Locale::text(_config.tutorialComment(comment)));
+    });
+}
+
 void MapScreen::triggerCurrentPuzzle() {
     controls::map::PuzzleButton* button = currentButton();
     if (!button) {
@@ -583,12 +621,19 @@ void MapScreen::triggerCurrentPuzzle() {
         startGame();
         return;
     }
+    showMenu();
+}
+
+void MapScreen::showMenu() {
+    _wizard->animateIn();
     hideUI();
 }
 
 void MapScreen::startGame() {
     if (controls::map::PuzzleButton* button = currentButton()) {
         dispatchEvent(START_CLICKED, app::PuzzleChoice{button->getPuzzleGroup(), button->getId()});
+        // No closing event: the button stays selected while the race is asked for.
+        _wizard->animateOut();
     }
     hideUI();
 }
@@ -602,6 +647,9 @@ void MapScreen::showResults(const Earnings& earnings, int lastStars) {
     }
     delayCall(RESULTS_DELAY, [this, lastStars] { _flash->trigger(lastStars, _avatar, _state.isHard()); });
     hideUI();
+    if (const std::optional<std::string>& mascot = _wizard->unlockedMascot()) {
+        _flash->addNotification(Locale::text(TEXT_MASCOT_FREED), *mascot);
+    }
 }
 
 void MapScreen::onResultsHidden() {
@@ -648,7 +696,11 @@ void MapScreen::gameComplete(bool hasFullStars) {
 }
 
 void MapScreen::restoreMenu() {
-    showUI();
+    if (currentButton()) {
+        showMenu();
+    } else {
+        showUI();
+    }
 }
 
 void MapScreen::hideMenu() {
@@ -672,7 +724,9 @@ void MapScreen::showRateAppButton(bool show) {
     }
 }
 
-void MapScreen::selectMascot(int /*id*/) {}
+void MapScreen::selectMascot(int id) {
+    _wizard->selectMascot(id);
+}
 
 void MapScreen::triggerCharacterDialogue(const std::string& character, const std::string& text,
                                          std::function<void()> onHidingCB) {
@@ -693,7 +747,8 @@ void MapScreen::releaseEarnings() {
 }
 
 void MapScreen::showUI() {
-    if (!_controls || !_flash->isHiding() || !_isScreenReady || _motion.atLeftEnd() || _state.unlockPuzzle != NONE) {
+    if (!_controls || !_wizard->isHiding() || !_flash->isHiding() || !_isScreenReady || _motion.atLeftEnd() ||
+        _state.unlockPuzzle != NONE) {
         return;
     }
     if (_controls->previousHolder().visible()) {
@@ -757,7 +812,9 @@ void MapScreen::updateSwapMode() {
     }
     if (!_state.hasNextIncomplete() || !_state.isNormal()) {
         modeList->setVisible(true);
-        _controls->animateModeList(true);
+        if (!_wizard->visible()) {
+            _controls->animateModeList(true);
+        }
     } else {
         _controls->animateModeList(false, [modeList] { modeList->setVisible(false); });
     }
@@ -892,7 +949,8 @@ int MapScreen::signIndexOf(int id) const {
 }
 
 bool MapScreen::coverUp() const {
-    return (_fadeCover && _fadeCover->visible()) || (_dialogue && _dialogue->visible());
+    return (_fadeCover && _fadeCover->visible()) || (_dialogue && _dialogue->visible()) ||
+           (_wizard && _wizard->visible());
 }
 
 bool MapScreen::overlayUp() const {

@@ -4,6 +4,7 @@
 #include "controls/map/Airship.h"
 #include "controls/map/CharacterDialogue.h"
 #include "controls/map/MapRecords.h"
+#include "controls/map/MapWizard.h"
 #include "controls/map/MascotTinyField.h"
 #include "controls/map/Mission.h"
 #include "controls/map/PuzzleSign.h"
@@ -90,6 +91,7 @@ public:
     const std::vector<std::shared_ptr<controls::map::Mission>>& missions() const { return _missions; }
     MapControls* controls() const { return _controls.get(); }
     controls::map::CharacterDialogue* dialogue() const { return _dialogue.get(); }
+    controls::map::MapWizard* wizard() const { return _wizard.get(); }
     controls::map::ResultFlash* resultFlash() const { return _flash.get(); }
     controls::map::Train* train() const { return _train.get(); }
     controls::map::Villain* villain() const { return _villain.get(); }
@@ -112,6 +114,8 @@ protected:
 private:
     // Progress.
     void showUI();
+    void showMenu();
+    void setTutorialHook(const TutorialHook& hook);
     void hideUI(bool instant = false);
     void updateArrowVisibility();
     void showPuzzleArrow();
@@ -181,6 +185,7 @@ private:
     std::shared_ptr<scene::Quad> _touchArea;
     std::shared_ptr<display::ParallaxMap> _map;
     std::shared_ptr<MapControls> _controls;
+    std::shared_ptr<controls::map::MapWizard> _wizard;
     std::shared_ptr<controls::map::ResultFlash> _flash;
     std::shared_ptr<controls::map::CharacterDialogue> _dialogue;
     std::shared_ptr<scene::Quad> _fadeCover;
