@@ -42,8 +42,13 @@ TEST_P(MapJourney, ANewPlayerRidesFromTheTitleToTheFirstRaceAndIsFoundThereAgain
     game.tap(game.stagePoint());
 
     MapScreen& map = waitForMap(game);
-    game.run(1.5);
+    game.waitUntil([&] { return map.avatarMenu() && map.avatarMenu()->y() < app::Config::stageHeight() / 2; },
+                   "the avatar choice");
+    game.run(1);
     game.snap("map-journey-arrival");
+    game.tap(*map.avatarMenu()->buttons().front());
+    game.run(4);
+    game.snap("map-journey-intro");
     dismissDialogue(game, map);
     game.waitUntil([&] { return !map.signs().front()->isLocked() && !map.motion().isScrolling(); },
                    "the first sign to open", 15);

@@ -169,6 +169,13 @@ TEST_P(MapScreenTest, ANewPlayerIsShownTheWayToTheFirstSign) {
     ASSERT_TRUE(map.signs()[0]->isLocked() == false);
     EXPECT_TRUE(map.signs()[1]->isLocked());
 
+    game.waitUntil([&] { return map.avatarMenu() && map.avatarMenu()->y() < app::Config::stageHeight() / 2; },
+                   "the avatar choice");
+    game.run(1);
+    game.snap("map-intro-avatar");
+    game.tap(*map.avatarMenu()->buttons().back());
+    game.run(0.5);
+    EXPECT_EQ(models::Models::puzzleModule().avatar(), "edith");
     game.waitUntil([&] { return map.dialogue()->visible() && map.dialogue()->isReady(); }, "the intro's dialogue");
     game.snap("map-intro-dialogue");
     dismissDialogue(game, map);
