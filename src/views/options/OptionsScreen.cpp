@@ -48,11 +48,59 @@ void OptionsScreen::onLoadComplete() {
     _menu->setPosition((width - _menu->width()) / 2, height);
     _menu->setVisible(false);
     listen(*_menu, OptionMenu::MENU_BACK_CLICKED, this, &OptionsScreen::onBackClicked);
+    applyPendingPanelState();
 
     const bool portrait = Config::isPortraitMode();
     const double margin = portrait ? PORTRAIT_MARGIN : LANDSCAPE_MARGIN;
     _gearBg->setScale(portrait ? PORTRAIT_PLATE_SCALE : 1);
     _gearBg->setPosition(width - _gearBg->width() - margin, margin);
+}
+
+void OptionsScreen::setIsInGame(bool state) {
+    _pending.isInGame = state;
+    applyPendingPanelState();
+}
+
+void OptionsScreen::setSoundState(bool state) {
+    _pending.soundState = state;
+    applyPendingPanelState();
+}
+
+void OptionsScreen::setMusicState(bool state) {
+    _pending.musicState = state;
+    applyPendingPanelState();
+}
+
+void OptionsScreen::updateAvatar(std::string_view avatar) {
+    _pending.avatar = std::string(avatar);
+    applyPendingPanelState();
+}
+
+void OptionsScreen::setAvatarSelect(bool visible) {
+    _pending.avatarSelect = visible;
+    applyPendingPanelState();
+}
+
+void OptionsScreen::applyPendingPanelState() {
+    if (!_menu) {
+        return;
+    }
+    if (_pending.isInGame) {
+        _menu->setIsInGame(*_pending.isInGame);
+    }
+    if (_pending.soundState) {
+        _menu->setSoundState(*_pending.soundState);
+    }
+    if (_pending.musicState) {
+        _menu->setMusicState(*_pending.musicState);
+    }
+    if (_pending.avatar) {
+        _menu->updateAvatar(*_pending.avatar);
+    }
+    if (_pending.avatarSelect) {
+        _menu->setAvatarSelect(*_pending.avatarSelect);
+    }
+    _pending = {};
 }
 
 void OptionsScreen::buildPlate() {

@@ -6,6 +6,9 @@
 #include "display/TouchBG.h"
 #include "views/options/OptionMenu.h"
 
+#include <optional>
+#include <string>
+
 namespace views {
 
 /// The gear in the top-right corner, which opens and closes the options panel over a darkened stage. In a race a
@@ -23,11 +26,12 @@ public:
     bool isMenuOpen() const { return _isMenuOpen; }
 
     void setPauseButton(bool visible);
-    void setIsInGame(bool state) { _menu->setIsInGame(state); }
-    void setSoundState(bool state) { _menu->setSoundState(state); }
-    void setMusicState(bool state) { _menu->setMusicState(state); }
-    void updateAvatar(std::string_view avatar) { _menu->updateAvatar(avatar); }
-    void setAvatarSelect(bool visible) { _menu->setAvatarSelect(visible); }
+    // The context may call these before the panel has loaded: the panel then takes them as it is built.
+    void setIsInGame(bool state);
+    void setSoundState(bool state);
+    void setMusicState(bool state);
+    void updateAvatar(std::string_view avatar);
+    void setAvatarSelect(bool visible);
 
     const OptionMenu& menu() const { return *_menu; }
     const display::Button& gear() const { return *_gear; }
@@ -58,6 +62,17 @@ private:
     std::shared_ptr<display::Button> _gear;
     std::shared_ptr<display::Button> _pause;
     std::shared_ptr<OptionMenu> _menu;
+
+    /// What was asked of the panel before it existed.
+    struct PendingPanelState {
+        std::optional<bool> isInGame;
+        std::optional<bool> soundState;
+        std::optional<bool> musicState;
+        std::optional<std::string> avatar;
+        std::optional<bool> avatarSelect;
+    };
+    PendingPanelState _pending;
+    void applyPendingPanelState();
 };
 
 } // namespace views
