@@ -1,4 +1,4 @@
-#include "MapStage.h"
+#include "support/game/MapStage.h"
 #include "app/Config.h"
 #include "controls/map/AvatarMenuIntro.h"
 #include "controls/map/Intro.h"
@@ -124,7 +124,7 @@ TEST_P(MapCountersTest, TheIntroEndsWithTheRivetsInTheirBoxes) {
     intro->setPosition(stage.portrait() ? 60 : 280, 220);
     EXPECT_NEAR(intro->duration(), 4 + 4 * 1.7 / 3, 1e-9);
     intro->start();
-    stage.run(2.5);
+    stage.run(3.6);
     stage.snap("intro");
     const auto figures = [&] {
         return stage.game
@@ -133,7 +133,7 @@ TEST_P(MapCountersTest, TheIntroEndsWithTheRivetsInTheirBoxes) {
             .size();
     };
     EXPECT_EQ(figures(), 3U);
-    stage.run(intro->duration() - 2.5 + 0.1);
+    stage.run(intro->duration() - 3.6 + 0.1);
     EXPECT_EQ(figures(), 0U);
 }
 

@@ -83,12 +83,18 @@ const ModeOption* ModeList::shownOption() const {
 
 void ModeList::onLeft() {
     const std::size_t count = _options.size();
+    if (count == 0) {
+        return;
+    }
     const std::size_t i = _currentModeIndex;
     dispatchEvent(MODE_CHANGED, _options[i > 0 && i < count ? i - 1 : count - 1]->mode());
 }
 
 void ModeList::onRight() {
     const std::size_t count = _options.size();
+    if (count == 0) {
+        return;
+    }
     dispatchEvent(MODE_CHANGED, _options[_currentModeIndex + 1 < count ? _currentModeIndex + 1 : 0]->mode());
 }
 
