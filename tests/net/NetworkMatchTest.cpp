@@ -188,6 +188,16 @@ TEST_F(NetworkMatch, AFireThatTheBoardRefusesIsMalformed) {
     sendTick(3, 0);
     sendTick(4, 0);
     EXPECT_EQ(errorOfFrame(), "Malformed message!");
+
+    // Once a board has finished, the peers' boards may have parted, and such a fire is dropped.
+    start();
+    frame(2, LATENCY);
+    boardAt(2).setGameOver();
+    sendTick(0, 0, {fire});
+    sendTick(3, 0);
+    sendTick(4, 0);
+    EXPECT_EQ(errorOfFrame(), "(no error)");
+    EXPECT_EQ(boardAt(0).currentTick(), 0);
 }
 
 TEST_F(NetworkMatch, ASeatOrLevelThatIsNotThePeersIsMalformed) {
