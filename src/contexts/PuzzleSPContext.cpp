@@ -1,7 +1,12 @@
 #include "contexts/PuzzleSPContext.h"
 
 #include "app/Config.h"
+#include "contexts/AdServiceComponent.h"
 #include "contexts/ContextComponent.h"
+#include "contexts/PuzzleModeComponent.h"
+#include "contexts/RatePopupComponent.h"
+#include "contexts/TitleScreenComponent.h"
+#include "contexts/TutorialComponent.h"
 #include "models/Models.h"
 #include "models/user_profile/PuzzleModeModule.h"
 #include "models/user_profile/SharedModule.h"
@@ -32,6 +37,7 @@ PuzzleSPContext::PuzzleSPContext(app::App& app) : SharedContext(app) {
 }
 
 void PuzzleSPContext::addTutorial() {
+    addComponent<TutorialComponent>();
     appendSignalHandlers(SIGNAL_INIT, {HANDLER_LOAD_TUTORIAL_MUSIC});
     appendSignalHandlers(SIGNAL_OPTION_EXIT_GAMEPLAY_CLICKED, {HANDLER_HIDE_TUTORIAL});
     appendSignalHandlers(SIGNAL_GAME_OVER, {HANDLER_HIDE_TUTORIAL});
@@ -40,6 +46,7 @@ void PuzzleSPContext::addTutorial() {
 }
 
 void PuzzleSPContext::addPuzzleMap() {
+    addComponent<PuzzleModeComponent>(messageBoxComponent(), notificationComponent());
     setSignalHandlers(SIGNAL_PUZZLE_SHOWN,
                       {HANDLER_HIDE_BACKDROP, HANDLER_CREDITS_SHOW_BACKDROP, HANDLER_SHOW_AVATAR_SELECT});
     setSignalHandlers(SIGNAL_PUZZLE_HIDDEN, {HANDLER_SHOW_BACKDROP, HANDLER_BACKDROP_DRIFT,
@@ -49,11 +56,13 @@ void PuzzleSPContext::addPuzzleMap() {
 }
 
 void PuzzleSPContext::addTitle() {
+    addComponent<TitleScreenComponent>();
     appendSignalHandlers(SIGNAL_INIT, {HANDLER_SHOW_TITLE_SCREEN});
     setSignalHandlers(SIGNAL_TITLE_SCREEN_HIDDEN, {HANDLER_SHOW_PUZZLE});
 }
 
 void PuzzleSPContext::addAds() {
+    addComponent<AdServiceComponent>(messageBoxComponent());
     // After a race the map comes back only when the interstitial is over, or none was shown.
     removeSignalHandlers(SIGNAL_GAME_HIDDEN, {HANDLER_SHOW_PUZZLE});
     appendSignalHandlers(SIGNAL_GAME_HIDDEN, {HANDLER_SHOW_INTERSTITIAL});
@@ -63,6 +72,7 @@ void PuzzleSPContext::addAds() {
 }
 
 void PuzzleSPContext::addRatePrompt() {
+    addComponent<RatePopupComponent>(messageBoxComponent());
     setSignalHandlers(SIGNAL_PUZZLE_SHOW_RATE_POPUP, {HANDLER_SHOW_POPUP});
 }
 
