@@ -209,6 +209,23 @@ TEST_F(PhoneOptionsTest, ThePlateIsSmallerAndCloserToTheCornerInPortrait) {
     EXPECT_LE(panel.right(), app::Config::stageWidth());
 }
 
+TEST(OptionsBeforeLoading, WhatTheFlowAsksBeforeTheScreenIsBuiltIsThereOnceItIs) {
+    GameDriver game;
+    ASSERT_FALSE(game.isOnScreen(OptionsComponent::SCREEN));
+    constexpr contexts::SignalName SIGNAL{"test"};
+    game.context().setSignalHandlers(SIGNAL, {contexts::HANDLER_SHOW_AVATAR_SELECT, contexts::HANDLER_SHOW_PAUSE_BUTTON,
+                                              contexts::HANDLER_SHOW_EXIT_GAMEPLAY_BUTTON,
+                                              contexts::HANDLER_SHOW_OPTIONS_MENU});
+    game.context().sendSignal(SIGNAL);
+    game.waitForScreen(OptionsComponent::SCREEN);
+    const auto& screen = dynamic_cast<OptionsScreen&>(*game.context().getScreen(OptionsComponent::SCREEN));
+    EXPECT_TRUE(screen.menu().avatars()->visible());
+    EXPECT_TRUE(screen.pause().visible());
+    EXPECT_FALSE(screen.gear().visible());
+    EXPECT_TRUE(screen.menu().exitGameplay().visible());
+    EXPECT_TRUE(screen.menu().music().checked());
+}
+
 TEST(AvatarSelectRules, TheFrameKeepsItsPlaceForAnUnknownName) {
     GameDriver game;
     game.waitForScreen(OptionsComponent::SCREEN);

@@ -22,12 +22,14 @@ public:
     /// True while the panel opens and while it is open.
     bool isMenuOpen() const { return _isMenuOpen; }
 
+    // These may come before the screen has been built, which then starts as they left it.
+
     void setPauseButton(bool visible);
-    void setIsInGame(bool state) { _menu->setIsInGame(state); }
-    void setSoundState(bool state) { _menu->setSoundState(state); }
-    void setMusicState(bool state) { _menu->setMusicState(state); }
-    void updateAvatar(std::string_view avatar) { _menu->updateAvatar(avatar); }
-    void setAvatarSelect(bool visible) { _menu->setAvatarSelect(visible); }
+    void setIsInGame(bool state);
+    void setSoundState(bool state);
+    void setMusicState(bool state);
+    void updateAvatar(std::string_view avatar);
+    void setAvatarSelect(bool visible);
 
     const OptionMenu& menu() const { return *_menu; }
     const display::Button& gear() const { return *_gear; }
@@ -45,11 +47,23 @@ private:
     void buildPlate();
     void open();
     void close();
+    void applyState();
+
+    /// What the panel and the plate show, kept for when they are built.
+    struct State {
+        bool pauseButton = false;
+        bool inGame = false;
+        bool soundOn = false;
+        bool musicOn = false;
+        bool avatarSelect = false;
+        std::string avatar;
+    };
 
     display::PageAsset _menuPage;
     display::PageAsset _buttonPage;
     controls::ButtonSounds _sounds;
     bool _isMenuOpen = false;
+    State _state;
     scene::TweenPtr _menuTween;
     scene::TweenPtr _gearTween;
     scene::TweenPtr _bgTween;
