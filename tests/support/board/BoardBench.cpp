@@ -71,13 +71,14 @@ BoardBench::BoardBench(GameDriver& driver, const SimControlOptions& options, dou
     app::App& root = *app::App::instance();
     root.addChild(_holder);
 
-    bool loaded = false;
+    // Shared, since the listener stays for the bench's life and hears the game's later loads too.
+    const auto loaded = std::make_shared<bool>(false);
     zintar::assets::AssetManager& assets = root.assetManager();
     _holder->janitor().addEventListener(assets, zintar::assets::AssetManager::LOADING_COMPLETE,
-                                        [&loaded] { loaded = true; });
+                                        [loaded] { *loaded = true; });
     _holder->initializeLoaders(assets);
     assets.beginLoad();
-    if (!_driver.runUntil([&] { return loaded && _holder->page; }, 30)) {
+    if (!_driver.runUntil([&] { return *loaded && _holder->page; }, 30)) {
         throw std::runtime_error("The board's assets did not load");
     }
     _holder->loadingComplete();
