@@ -1,7 +1,7 @@
 #include "controls/character/Character.h"
 
 #include "app/Config.h"
-#include "foundation/util/Error.h"
+#include "controls/AtlasFrame.h"
 #include "platform/Host.h"
 
 #include <cmath>
@@ -12,14 +12,6 @@ namespace {
 
 /// Idle variant B comes once in four.
 constexpr double ALT_B_CHANCE = 0.25;
-
-scene::TexturePtr layerTexture(const scene::TextureAtlas& atlas, const char* name) {
-    scene::TexturePtr texture = atlas.getTexture(name);
-    if (!texture) {
-        throw zintar::util::Error(std::string("The character atlas has no frame '") + name + "'");
-    }
-    return texture;
-}
 
 std::string_view idleChoice(bool sad) {
     const bool altB = platform::random() < ALT_B_CHANCE;
@@ -46,7 +38,7 @@ void Character::setTexture(const scene::TextureAtlas& atlas) {
     const zintar::config::ConfigNode tables = app::Config::at("character_animation");
 
     auto still = [&](std::size_t slot, const char* frame, double x, double y) {
-        _stills[slot] = add<display::Image>(layerTexture(atlas, frame));
+        _stills[slot] = add<display::Image>(requireFrame(atlas, frame));
         _stills[slot]->setPosition(x, y);
     };
     // Back to front.
