@@ -84,6 +84,10 @@ protected:
 
 private:
     void assemble();
+    void addSimComponents();
+    template <class Component, class... Arguments>
+    Component& add(Arguments&&... arguments);
+    int zOrderOf(const scene::Node& child) const;
     template <class Hook, class... Arguments>
     void forEach(Hook hook, Arguments&&... arguments);
     void countdownComplete();
