@@ -43,7 +43,7 @@ double AnimationComponent::opponentInDelay(const std::vector<double>& delays, in
                : 0;
 }
 
-void AnimationComponent::animateLargeSimIn(double targetY, Character* character, SimControl& sim, Cannon& cannon,
+void AnimationComponent::animateLargeSimIn(double targetY, Character* character, sim::SimControl& sim, Cannon& cannon,
                                            RankNumber& badge, std::function<void()> onStep) {
     const double stageHeight = app::Config::stageHeight();
     if (character) {
@@ -64,7 +64,8 @@ void AnimationComponent::animateLargeSimIn(double targetY, Character* character,
     janitor().tween(juggler(), badge, BADGE_IN_TIME, scene::ease::out).fadeTo(1).setDelay(timing("simInDelay"));
 }
 
-void AnimationComponent::animateLargeSimOut(Character* character, SimControl& sim, Cannon& cannon, RankNumber& badge) {
+void AnimationComponent::animateLargeSimOut(Character* character, sim::SimControl& sim, Cannon& cannon,
+                                            RankNumber& badge) {
     if (character) {
         janitor()
             .tween(juggler(), *character, timing("characterOut"), scene::ease::in)

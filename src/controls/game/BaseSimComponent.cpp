@@ -21,9 +21,9 @@ constexpr int HAPPY_1_CLEARED = 8;
 constexpr int FACE_ONLY_CLEARED = 6;
 constexpr std::array<const char*, 4> ANGER = {"angry3", "angry2", "angry1", nullptr};
 
-SimControlOptions optionsFor(bool large) {
+sim::SimControlOptions optionsFor(bool large) {
     const app::ConfigNode sounds = app::Config::at("sounds");
-    SimControlOptions options;
+    sim::SimControlOptions options;
     options.setFromCfg(app::Config::at(large ? "sim_ui.display.large_sims" : "sim_ui.display.small_sims"));
     options.aimTexturePageName = app::Config::at("textures.sim_aim").text();
     options.popSoundPrefix = "sound:" + sounds["pop_prefix"].text();
@@ -37,7 +37,7 @@ SimControlOptions optionsFor(bool large) {
 
 BaseSimComponent::BaseSimComponent(GameScreenHost& gameScreen, int id, double x, double y, double scale, bool large)
     : GameScreenComponent(gameScreen, true), _id(id), _x(x), _y(y), _scale(scale) {
-    _sim = make<SimControl>(optionsFor(large));
+    _sim = make<sim::SimControl>(optionsFor(large));
     _sim->setScale(scale);
 }
 

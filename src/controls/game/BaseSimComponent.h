@@ -8,11 +8,14 @@ namespace simulation {
 struct ShiftedEvent;
 }
 
+namespace controls::sim {
+class SimControl;
+}
+
 namespace controls {
 
 class Character;
 class Mascot;
-class SimControl;
 
 /// The component of one player's board: it owns the board view, forwards its board's resets and ticks to it, and lets
 /// the board's character, mascot and cannon react to what each tick did. Subclasses make the character, mascot and
@@ -29,7 +32,7 @@ public:
     /// The board view's size at the component's scale.
     double width() const;
     double height() const;
-    SimControl& simControl() const { return *_sim; }
+    sim::SimControl& simControl() const { return *_sim; }
 
     bool isSimComponent() const override { return true; }
 
@@ -52,7 +55,7 @@ protected:
     /// The character and mascot; either may be missing until the subclass has made it.
     std::shared_ptr<Character> _character;
     std::shared_ptr<Mascot> _mascot;
-    std::shared_ptr<SimControl> _sim;
+    std::shared_ptr<sim::SimControl> _sim;
 
     /// Before the board view's own reaction; called for every tick of this board.
     virtual void reactToTick(int cleared, int received);

@@ -47,7 +47,8 @@ constexpr std::array<RayLayer, 3> RAY_LAYERS{{
 
 LargeSimComponent::LargeSimComponent(GameScreenHost& gameScreen, int id, double x, double y)
     : BaseSimComponent(gameScreen, id, x, y, 1, true),
-      _jitter(app::Config::at("sim_ui.cannon.jitter_amount").number(), app::Config::getSimShiftSpeed(),
+      _jitter(app::Config::at("sim_ui.cannon.jitter_amount").number(),
+              app::Config::getSimShiftSpeed(models::Models::simConfig().rowHeight()),
               [] { return platform::random(); }) {
     const simulation::SimConfig& config = models::Models::simConfig();
     _sim->setPosition(x, y);
@@ -61,8 +62,8 @@ LargeSimComponent::LargeSimComponent(GameScreenHost& gameScreen, int id, double 
     _cannonBack = make<display::Sprite>();
     _cannonFront = make<display::Sprite>();
     _jitter.addObject(_sim);
-    _cannon = make<Cannon>(_jitter, width(), config.rowHeight(), config.shotOrigin.y, _cannonFront, _cannonBack,
-                           _rails);
+    _cannon = make<Cannon>([this](const scene::NodePtr& node) { _jitter.addObject(node); }, width(), config.rowHeight(),
+                           config.shotOrigin.y, _cannonFront, _cannonBack, _rails);
 }
 
 LargeSimComponent::~LargeSimComponent() = default;
@@ -89,7 +90,7 @@ void LargeSimComponent::onLoadComplete() {
     gameScreen().addComponentChild(GameScreenHost::Z_ORDER_RANK_NUMBER_LARGE, _rank);
     gameScreen().addComponentChild(GameScreenHost::Z_ORDER_CHARACTER_REAR, _ray);
 
-    _sim->setTexturePage(*page);
+    _sim->setTexturePage(page.get());
     if (const GameScreenHost::AtlasPtr atlas = gameScreen().getLargeCharacterTextureAtlas(id())) {
         _character->setTexture(*atlas);
         _mascot->setTexture(*atlas);

@@ -7,7 +7,9 @@
 #include "controls/game/CannonMini.h"
 #include "controls/game/RankNumber.h"
 #include "controls/sim/SimControl.h"
+#include "models/Models.h"
 #include "simulation/Sim.h"
+#include "simulation/config/SimConfig.h"
 
 #include <cmath>
 
@@ -77,12 +79,12 @@ void SmallSimComponent::onLoadComplete() {
     const display::PageAsset& page = gameScreen().simTexturePage();
     // The small atlas carries the small bubbles as well as the character.
     if (const GameScreenHost::AtlasPtr atlas = gameScreen().getSmallCharacterTextureAtlas(id())) {
-        _sim->setTexturePage(*atlas);
+        _sim->setTexturePage(atlas);
         _cannon->setTexture(*atlas);
         _mascot->setTexture(*atlas);
         _character->setTexture(*atlas);
     } else {
-        _sim->setTexturePage(*page);
+        _sim->setTexturePage(page.get());
     }
 
     _rank = make<RankNumber>(*page, false, id());
@@ -112,7 +114,7 @@ void SmallSimComponent::syncSim(simulation::Sim& sim) {
 
 void SmallSimComponent::moveCannon(const simulation::ShiftedEvent& event) {
     const double distance = event.getShiftDistance();
-    const int speed = app::Config::getSimShiftSpeed();
+    const int speed = app::Config::getSimShiftSpeed(models::Models::simConfig().rowHeight());
     // Drawn at half size.
     _cannon->move(distance * SIM_SCALE, speed > 0 ? distance / speed : 0);
 }

@@ -18,7 +18,7 @@ constexpr int DRAWING_BITS =
 } // namespace
 
 GameScreenMediator::GameScreenMediator(GameScreen& view) : MediatorOf(view) {
-    controls::SimControl& mainSim = *view.getSimControl(GameScreen::MAIN_SIM_ID);
+    controls::sim::SimControl& mainSim = *view.getSimControl(GameScreen::MAIN_SIM_ID);
     janitor().addMediator(std::make_shared<PointShootInputMediator>(mainSim, view.getInputArea(), view.getSwapArea()));
 
     listen(GameScreen::GAME_SCREEN_LOADED, this, &GameScreenMediator::onScreenLoaded);

@@ -9,7 +9,7 @@ namespace mediators {
 using app::Publisher;
 using scene::TouchPhase;
 
-PointShootInputMediator::PointShootInputMediator(controls::SimControl& view, scene::NodePtr inputArea,
+PointShootInputMediator::PointShootInputMediator(controls::sim::SimControl& view, scene::NodePtr inputArea,
                                                  scene::NodePtr swapArea)
     : MediatorOf(view),
       _inputArea(std::move(inputArea)),
@@ -26,8 +26,9 @@ void PointShootInputMediator::onLoadComplete() {
 }
 
 void PointShootInputMediator::aimAt(scene::Point point) {
-    Publisher::send_p(Publisher::GAME_CONTROLS_AIM, view().getAimAngle(point));
-    view().setMousePosition(point);
+    const simulation::SimVector boardPoint{point.x, point.y};
+    Publisher::send_p(Publisher::GAME_CONTROLS_AIM, view().getAimAngle(boardPoint));
+    view().setMousePosition(boardPoint);
 }
 
 void PointShootInputMediator::onInputTouch(const scene::TouchEvent& touches) {

@@ -9,9 +9,9 @@ namespace mediators {
 
 /// The local player's hands: touches on the aiming and swap areas, and two keys, become the requests to aim, fire and
 /// swap of board 1001. It never changes a board itself.
-class PointShootInputMediator : public display::MediatorOf<controls::SimControl> {
+class PointShootInputMediator : public display::MediatorOf<controls::sim::SimControl> {
 public:
-    PointShootInputMediator(controls::SimControl& view, scene::NodePtr inputArea, scene::NodePtr swapArea);
+    PointShootInputMediator(controls::sim::SimControl& view, scene::NodePtr inputArea, scene::NodePtr swapArea);
 
 protected:
     void onLoadComplete() override;

@@ -71,7 +71,7 @@ public:
     AtlasPtr getLargeCharacterTextureAtlas(int playerId) const override;
     AtlasPtr getSmallCharacterTextureAtlas(int playerId) const override;
     controls::BaseSimComponent* getSimComponent(int id) const override;
-    controls::SimControl* getSimControl(int id) const override;
+    controls::sim::SimControl* getSimControl(int id) const override;
     void addComponentChild(int zOrder, const scene::NodePtr& child) override;
 
     void update(double deltaTime) override;
