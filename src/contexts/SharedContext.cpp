@@ -1,5 +1,6 @@
 #include "contexts/SharedContext.h"
 
+#include "contexts/GameComponent.h"
 #include "contexts/MusicComponent.h"
 #include "contexts/SharedComponent.h"
 
@@ -15,6 +16,7 @@ SharedContext::SharedContext(app::App& app) : BaseContext(app) {
 void SharedContext::addComponents() {
     addComponent<SharedComponent>();
     addComponent<MusicComponent>();
+    addComponent<GameComponent>();
 }
 
 void SharedContext::wireSignals() {
@@ -34,8 +36,9 @@ void SharedContext::wireSignals() {
                       {HANDLER_SHOW_PAUSE_BUTTON, HANDLER_STOP_GAME_INTRO_MUSIC, HANDLER_START_GAME_MUSIC});
     setSignalHandlers(SIGNAL_GAME_OVER, {HANDLER_HIDE_PAUSE_BUTTON, HANDLER_HIDE_EXIT_GAMEPLAY_BUTTON,
                                          HANDLER_STOP_GAME_MUSIC, HANDLER_START_GAME_INTRO_MUSIC});
-    setSignalHandlers(SIGNAL_GAME_HIDDEN, {HANDLER_START_UI_MUSIC, HANDLER_STOP_GAME_INTRO_MUSIC, HANDLER_STOP_GAME_MUSIC,
-                                           HANDLER_HIDE_PAUSE_BUTTON, HANDLER_HIDE_EXIT_GAMEPLAY_BUTTON});
+    setSignalHandlers(SIGNAL_GAME_HIDDEN,
+                      {HANDLER_START_UI_MUSIC, HANDLER_STOP_GAME_INTRO_MUSIC, HANDLER_STOP_GAME_MUSIC,
+                       HANDLER_HIDE_PAUSE_BUTTON, HANDLER_HIDE_EXIT_GAMEPLAY_BUTTON});
     setSignalHandlers(SIGNAL_GAMEPLAY_DEACTIVATE, {HANDLER_SHOW_OPTIONS_MENU});
     setSignalHandlers(SIGNAL_GAME_PAUSED, {HANDLER_PAUSE_GAME_MUSIC});
     setSignalHandlers(SIGNAL_GAME_UNPAUSED, {HANDLER_UNPAUSE_GAME_MUSIC});

@@ -59,6 +59,11 @@ protected:
     /// The cannon follows a board shift. The base has no cannon.
     virtual void moveCannon(const simulation::ShiftedEvent& /*event*/) {}
     virtual void fireCannon() {}
+    /// Where the board stands, once a subclass has worked it out.
+    void setPlace(double x, double y) {
+        _x = x;
+        _y = y;
+    }
 
 private:
     int _id;

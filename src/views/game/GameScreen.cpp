@@ -6,6 +6,8 @@
 #include "controls/game/ClockComponent.h"
 #include "controls/game/CommentaryComponent.h"
 #include "controls/game/InputAreaComponent.h"
+#include "controls/game/LargeSimComponent.h"
+#include "controls/game/SmallSimComponent.h"
 #include "models/Models.h"
 #include "scene/Engine.h"
 #include "simulation/Sim.h"
@@ -16,6 +18,9 @@
 namespace views {
 
 namespace {
+
+/// A small board's distance from the stage's top or bottom edge.
+constexpr double SMALL_SIM_EDGE = 13;
 
 double gameTiming(std::string_view key) {
     return app::Config::at("animation.screen.game." + std::string(key)).number();
