@@ -1,7 +1,13 @@
 #include "contexts/SharedContext.h"
 
+#include "contexts/BackdropComponent.h"
+#include "contexts/CreditsComponent.h"
 #include "contexts/GameComponent.h"
+#include "contexts/LoadingSpinnerComponent.h"
+#include "contexts/LoadingSplashComponent.h"
+#include "contexts/MessageBoxComponent.h"
 #include "contexts/MusicComponent.h"
+#include "contexts/NotificationComponent.h"
 #include "contexts/SharedComponent.h"
 
 namespace contexts {
@@ -15,8 +21,16 @@ SharedContext::SharedContext(app::App& app) : BaseContext(app) {
 
 void SharedContext::addComponents() {
     addComponent<SharedComponent>();
-    addComponent<MusicComponent>();
+    addComponent<LoadingSplashComponent>();
+    addComponent<LoadingSpinnerComponent>();
     addComponent<GameComponent>();
+    addComponent<BackdropComponent>();
+    addComponent<MusicComponent>();
+    // While the credits show, only the backdrop stays behind them.
+    addComponent<CreditsComponent>(
+        std::vector<std::string>{std::string(LAYER_OVERLAY), std::string(LAYER_OPTIONS), std::string(LAYER_BASE)});
+    addComponent<MessageBoxComponent>();
+    addComponent<NotificationComponent>();
 }
 
 void SharedContext::wireSignals() {
