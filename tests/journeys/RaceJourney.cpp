@@ -21,6 +21,8 @@ struct RaceJourney : testing::TestWithParam<support::Device> {
     GameDriver game{{.device = GetParam()}};
 
     views::GameScreen& startRace(int puzzle) {
+        game.tapText("Tap to start");
+        game.run(2);
         models::Models::instance().setGameMode(models::GM_PUZZLE);
         models::Models::puzzleMode().setLevel("normal", puzzle);
         game.context().sendSignal(contexts::SIGNAL_PUZZLE_START);
@@ -34,7 +36,15 @@ struct RaceJourney : testing::TestWithParam<support::Device> {
 TEST_P(RaceJourney, ARaceIsPlayedByTapsAndKeysToTheEnd) {
     views::GameScreen& screen = startRace(1);
     game.snap("race-lineup");
-    game.waitUntil([&] { return screen.timerStarted(); }, "the countdown's end");
+    game.waitUntil(
+        [&] {
+            // The first puzzle explains itself first.
+            if (game.findText("Got it!")) {
+                game.tapText("Got it!");
+            }
+            return screen.timerStarted();
+        },
+        "the countdown's end");
     EXPECT_TRUE(models::Models::gameMode().isGamePlaying());
     game.snap("race-start");
 

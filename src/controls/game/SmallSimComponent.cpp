@@ -77,14 +77,13 @@ void SmallSimComponent::dispose() {
 
 void SmallSimComponent::onLoadComplete() {
     const display::PageAsset& page = gameScreen().simTexturePage();
-    // The small atlas carries the small bubbles as well as the character.
-    if (const GameScreenHost::AtlasPtr atlas = gameScreen().getSmallCharacterTextureAtlas(id())) {
-        _sim->setTexturePage(atlas);
+    // The small atlas carries the small bubbles and the mini cannon as well as the character.
+    const GameScreenHost::AtlasPtr atlas = gameScreen().getSmallCharacterTextureAtlas(id());
+    _sim->setTexturePage(atlas ? atlas : page.get());
+    if (atlas) {
         _cannon->setTexture(*atlas);
         _mascot->setTexture(*atlas);
         _character->setTexture(*atlas);
-    } else {
-        _sim->setTexturePage(page.get());
     }
 
     _rank = make<RankNumber>(*page, false, id());
