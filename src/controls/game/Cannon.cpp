@@ -39,6 +39,11 @@ Cannon::Cannon(const Shake& shake, double simWidth, double rowHeight, double can
     shake(_cannonBack);
 }
 
+Cannon::Cannon(Jitter& shaker, double simWidth, double rowHeight, double cannonPos, ContainerPtr cannonFront,
+               ContainerPtr cannonBack, ContainerPtr rails)
+    : Cannon([&shaker](const scene::NodePtr& node) { shaker.addObject(node); }, simWidth, rowHeight, cannonPos,
+             std::move(cannonFront), std::move(cannonBack), std::move(rails)) {}
+
 void Cannon::dispose() {
     stopGearSound();
     LoadableSprite::dispose();

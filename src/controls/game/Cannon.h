@@ -3,6 +3,7 @@
 #include "controls/game/CautionRail.h"
 #include "controls/game/Gear.h"
 #include "controls/game/HeightRail.h"
+#include "controls/game/Jitter.h"
 #include "controls/game/Rail.h"
 #include "display/LoadableSprite.h"
 #include "platform/Audio.h"
@@ -40,6 +41,9 @@ public:
 
     /// `cannonPos` is the y of the shot's origin on the board. The three containers belong to the board's component.
     Cannon(const Shake& shake, double simWidth, double rowHeight, double cannonPos, ContainerPtr cannonFront,
+           ContainerPtr cannonBack, ContainerPtr rails);
+    /// With the board's shaker, which holds the containers weakly.
+    Cannon(Jitter& shaker, double simWidth, double rowHeight, double cannonPos, ContainerPtr cannonFront,
            ContainerPtr cannonBack, ContainerPtr rails);
 
     void dispose() override;
