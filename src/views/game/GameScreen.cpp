@@ -7,6 +7,7 @@
 #include "controls/game/CommentaryComponent.h"
 #include "controls/game/InputAreaComponent.h"
 #include "controls/game/LargeSimComponent.h"
+#include "controls/game/SingleArrowComponent.h"
 #include "controls/game/SmallSimComponent.h"
 #include "models/Models.h"
 #include "scene/Engine.h"
@@ -48,6 +49,9 @@ void GameScreen::assemble() {
     _inputAreaComponent = &add<controls::InputAreaComponent>();
     add<controls::ClockComponent>();
     add<controls::CommentaryComponent>();
+    if (app::Config::isPortraitMode()) {
+        add<controls::SingleArrowComponent>(MAIN_SIM_ID);
+    }
     _animationComponent = &add<controls::AnimationComponent>();
 }
 
