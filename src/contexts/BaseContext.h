@@ -78,6 +78,7 @@ public:
         });
     }
 
+    bool hasScreenType(std::string_view name) const { return _screenTypes.contains(name); }
     void createScreenIfNeeded(std::string_view name);
     void loadScreen(std::string_view name);
     /// A screen that is animating out is not hidden after all: when its exit has ended, it comes back in.
@@ -90,7 +91,8 @@ public:
     /// None when it has not been created, or has been removed.
     zintar::display::Screen* getScreen(std::string_view name) const;
 
-    /// `callMediatorFunction("msg", &MessageBoxMediator::setupMessageBox, text)`. It does not wait for the screen to load.
+    /// `callMediatorFunction("msg", &MessageBoxMediator::setupMessageBox, text)`. It does not wait for the screen to
+    /// load.
     template <class Function, class ViewMediator, class... Arguments>
     void callMediatorFunction(std::string_view screen, Function ViewMediator::* func, Arguments&&... arguments) {
         auto* mediator = dynamic_cast<ViewMediator*>(findMediator(screen));

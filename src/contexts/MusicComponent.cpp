@@ -49,8 +49,8 @@ void MusicComponent::dispose() {
     ContextComponent::dispose();
 }
 
-void MusicComponent::registerSlot(Slot slot, std::string_view key, HandlerName load, HandlerName start, HandlerName stop,
-                                  double fadeInSeconds) {
+void MusicComponent::registerSlot(Slot slot, std::string_view key, HandlerName load, HandlerName start,
+                                  HandlerName stop, double fadeInSeconds) {
     MusicAsset& music = _music[slot];
     context().registerSignalHandler(load, [this, slot, key] { request(slot, configuredMusic(key)); });
     context().registerSignalHandler(start,

@@ -2,6 +2,8 @@
 
 #include "app/Config.h"
 #include "contexts/ContextComponent.h"
+#include "contexts/TitleScreenComponent.h"
+#include "contexts/TutorialComponent.h"
 #include "models/Models.h"
 #include "models/user_profile/PuzzleModeModule.h"
 #include "models/user_profile/SharedModule.h"
@@ -32,6 +34,7 @@ PuzzleSPContext::PuzzleSPContext(app::App& app) : SharedContext(app) {
 }
 
 void PuzzleSPContext::addTutorial() {
+    addComponent<TutorialComponent>();
     appendSignalHandlers(SIGNAL_INIT, {HANDLER_LOAD_TUTORIAL_MUSIC});
     appendSignalHandlers(SIGNAL_OPTION_EXIT_GAMEPLAY_CLICKED, {HANDLER_HIDE_TUTORIAL});
     appendSignalHandlers(SIGNAL_GAME_OVER, {HANDLER_HIDE_TUTORIAL});
@@ -49,6 +52,7 @@ void PuzzleSPContext::addPuzzleMap() {
 }
 
 void PuzzleSPContext::addTitle() {
+    addComponent<TitleScreenComponent>();
     appendSignalHandlers(SIGNAL_INIT, {HANDLER_SHOW_TITLE_SCREEN});
     setSignalHandlers(SIGNAL_TITLE_SCREEN_HIDDEN, {HANDLER_SHOW_PUZZLE});
 }

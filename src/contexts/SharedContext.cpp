@@ -1,6 +1,13 @@
 #include "contexts/SharedContext.h"
 
+#include "contexts/BackdropComponent.h"
+#include "contexts/CreditsComponent.h"
+#include "contexts/GameComponent.h"
+#include "contexts/LoadingSpinnerComponent.h"
+#include "contexts/LoadingSplashComponent.h"
+#include "contexts/MessageBoxComponent.h"
 #include "contexts/MusicComponent.h"
+#include "contexts/NotificationComponent.h"
 #include "contexts/SharedComponent.h"
 
 namespace contexts {
@@ -14,7 +21,16 @@ SharedContext::SharedContext(app::App& app) : BaseContext(app) {
 
 void SharedContext::addComponents() {
     addComponent<SharedComponent>();
+    addComponent<LoadingSplashComponent>();
+    addComponent<LoadingSpinnerComponent>();
+    addComponent<GameComponent>();
+    addComponent<BackdropComponent>();
     addComponent<MusicComponent>();
+    // While the credits show, only the backdrop stays behind them.
+    addComponent<CreditsComponent>(
+        std::vector<std::string>{std::string(LAYER_OVERLAY), std::string(LAYER_OPTIONS), std::string(LAYER_BASE)});
+    addComponent<MessageBoxComponent>();
+    addComponent<NotificationComponent>();
 }
 
 void SharedContext::wireSignals() {
@@ -34,8 +50,9 @@ void SharedContext::wireSignals() {
                       {HANDLER_SHOW_PAUSE_BUTTON, HANDLER_STOP_GAME_INTRO_MUSIC, HANDLER_START_GAME_MUSIC});
     setSignalHandlers(SIGNAL_GAME_OVER, {HANDLER_HIDE_PAUSE_BUTTON, HANDLER_HIDE_EXIT_GAMEPLAY_BUTTON,
                                          HANDLER_STOP_GAME_MUSIC, HANDLER_START_GAME_INTRO_MUSIC});
-    setSignalHandlers(SIGNAL_GAME_HIDDEN, {HANDLER_START_UI_MUSIC, HANDLER_STOP_GAME_INTRO_MUSIC, HANDLER_STOP_GAME_MUSIC,
-                                           HANDLER_HIDE_PAUSE_BUTTON, HANDLER_HIDE_EXIT_GAMEPLAY_BUTTON});
+    setSignalHandlers(SIGNAL_GAME_HIDDEN,
+                      {HANDLER_START_UI_MUSIC, HANDLER_STOP_GAME_INTRO_MUSIC, HANDLER_STOP_GAME_MUSIC,
+                       HANDLER_HIDE_PAUSE_BUTTON, HANDLER_HIDE_EXIT_GAMEPLAY_BUTTON});
     setSignalHandlers(SIGNAL_GAMEPLAY_DEACTIVATE, {HANDLER_SHOW_OPTIONS_MENU});
     setSignalHandlers(SIGNAL_GAME_PAUSED, {HANDLER_PAUSE_GAME_MUSIC});
     setSignalHandlers(SIGNAL_GAME_UNPAUSED, {HANDLER_UNPAUSE_GAME_MUSIC});

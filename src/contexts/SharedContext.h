@@ -1,11 +1,18 @@
 #pragma once
 
 #include "contexts/BaseContext.h"
+#include "contexts/MessageBoxComponent.h"
+#include "contexts/NotificationComponent.h"
 
 namespace contexts {
 
 /// The components and the wiring that every flow of the game has.
 class SharedContext : public BaseContext {
+public:
+    /// Later components are handed these.
+    MessageBoxComponent& messageBoxComponent() const { return *getComponentByType<MessageBoxComponent>(); }
+    NotificationComponent& notificationComponent() const { return *getComponentByType<NotificationComponent>(); }
+
 protected:
     explicit SharedContext(app::App& app);
 

@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace zintar::display {
 
 /// Reserves the name for a picture that stands in for missing ones. The toolkit reports those as errors instead.

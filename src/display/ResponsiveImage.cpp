@@ -1,4 +1,5 @@
 #include "display/ResponsiveImage.h"
+
 #include "display/ImageContainer.h"
 
 namespace zintar::display {

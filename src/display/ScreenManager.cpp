@@ -55,8 +55,8 @@ int ScreenManager::addLayer() {
 
 void ScreenManager::addScreen(std::string name, std::shared_ptr<Screen> screen, std::shared_ptr<Mediator> mediator,
                               int layer) {
-    _screens.push_back(
-        std::make_shared<ManagedScreen>(ManagedScreen{std::move(name), screen, std::move(mediator), _layers.at(layer)}));
+    _screens.push_back(std::make_shared<ManagedScreen>(
+        ManagedScreen{std::move(name), screen, std::move(mediator), _layers.at(layer)}));
     screen->_manager = this;
     screen->setVisible(false);
 }

@@ -1,4 +1,5 @@
 #include "display/SimpleTable.h"
+
 #include "display/TextField.h"
 
 namespace zintar::display {

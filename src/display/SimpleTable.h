@@ -1,6 +1,7 @@
 #pragma once
 
 #include "display/Sprite.h"
+
 #include <string>
 
 namespace zintar::display {

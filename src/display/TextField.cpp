@@ -1,4 +1,5 @@
 #include "display/TextField.h"
+
 #include "foundation/util/Numbers.h"
 
 namespace zintar::display {

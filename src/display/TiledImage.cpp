@@ -1,4 +1,5 @@
 #include "display/TiledImage.h"
+
 #include "display/Image.h"
 
 namespace zintar::display {
@@ -9,7 +10,8 @@ TiledImage::TiledImage(const scene::TexturePtr& texture, int tileX, int tileY, b
             const bool flipX = mirror && column % 2 == 1;
             const bool flipY = mirror && row % 2 == 1;
             const auto tile = add<Image>(texture);
-            tile->setPosition((flipX ? column + 1 : column) * texture->width(), (flipY ? row + 1 : row) * texture->height());
+            tile->setPosition((flipX ? column + 1 : column) * texture->width(),
+                              (flipY ? row + 1 : row) * texture->height());
             tile->setScaleX(flipX ? -1 : 1);
             tile->setScaleY(flipY ? -1 : 1);
         }

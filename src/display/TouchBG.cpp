@@ -1,4 +1,5 @@
 #include "display/TouchBG.h"
+
 #include "scene/Quad.h"
 
 namespace zintar::display {

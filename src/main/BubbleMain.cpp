@@ -31,8 +31,9 @@ scene::Rect viewportOf(const StageSizeCalculator& size) {
 } // namespace
 
 BubbleMain::BubbleMain()
-    : _stage(platform::media().window), _errorHandler(_stage.fullScreenSize().width, _stage.fullScreenSize().height,
-                                                      [this](const std::string& text) { onUncaughtError(text); }),
+    : _stage(platform::media().window),
+      _errorHandler(_stage.fullScreenSize().width, _stage.fullScreenSize().height,
+                    [this](const std::string& text) { onUncaughtError(text); }),
       _size(_stage) {
     Logging::initialize();
     Logging::addTag("rtm", true);

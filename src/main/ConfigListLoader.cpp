@@ -11,7 +11,8 @@ namespace {
 std::deque<std::string> nonEmptyLines(std::string_view text) {
     constexpr std::string_view BLANKS = " \t\r\n";
     std::deque<std::string> lines;
-    for (auto start = text.find_first_not_of(BLANKS); start != text.npos; start = text.find_first_not_of(BLANKS, start)) {
+    for (auto start = text.find_first_not_of(BLANKS); start != text.npos;
+         start = text.find_first_not_of(BLANKS, start)) {
         const std::string_view line = text.substr(start, text.find_first_of("\r\n", start) - start);
         lines.emplace_back(line.substr(0, line.find_last_not_of(BLANKS) + 1));
         start += line.size();
@@ -25,7 +26,8 @@ bool isDebugBuild() {
 
 } // namespace
 
-ConfigListLoader::ConfigListLoader(zintar::config::Config& config, std::string_view list, std::function<void()> onLoaded)
+ConfigListLoader::ConfigListLoader(zintar::config::Config& config, std::string_view list,
+                                   std::function<void()> onLoaded)
     : _config(config), _files(nonEmptyLines(list)), _onLoaded(std::move(onLoaded)) {
     if (isDebugBuild()) {
         _files.emplace_front(LOCAL_CONFIG);
@@ -40,7 +42,8 @@ void ConfigListLoader::loadNext() {
     }
     const std::string file = std::move(_files.front());
     _files.pop_front();
-    _config.loadFile(file, [this] { loadNext(); }, [this, file](const std::string& reason) { onFailure(file, reason); });
+    _config.loadFile(
+        file, [this] { loadNext(); }, [this, file](const std::string& reason) { onFailure(file, reason); });
 }
 
 void ConfigListLoader::onFailure(const std::string& file, const std::string& reason) {

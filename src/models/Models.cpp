@@ -73,6 +73,10 @@ void Models::shutdown() {
     root.reset();
 }
 
+bool Models::isInitialized() {
+    return root != nullptr;
+}
+
 Models& Models::instance() {
     if (!root) {
         throw Error("The models are not initialized");

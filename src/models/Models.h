@@ -35,6 +35,8 @@ public:
     /// Saves what is unsaved, so it must come before the host goes.
     static void shutdown();
     static Models& instance();
+    /// Whether there is a model root, for those that may outlive it.
+    static bool isInitialized();
 
     static const simulation::SimConfig& simConfig() { return *instance()._simConfig; }
     static GameMode& gameMode() { return *instance()._gameMode; }

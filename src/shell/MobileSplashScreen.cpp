@@ -50,10 +50,10 @@ MobileSplashScreen::MobileSplashScreen(bool portrait, int stageWidth, int stageH
         Config::isNativeApp() ? media.window.fullScreenSize() : platform::PixelSize{stageWidth, stageHeight}, portrait);
     const double scaleX = screen.width / stage.width;
     const double scaleY = screen.height / stage.height;
-    const auto place = [&](std::shared_ptr<platform::Bitmap> picture, SplashLayout::Position at, SplashLayout::Size size,
-                           double tileWidth = 0) {
-        _pictures.push_back(media.nativeLayer.show({std::move(picture), at.x * scaleX, at.y * scaleY, size.width * scaleX,
-                                                    size.height * scaleY, tileWidth * scaleX}));
+    const auto place = [&](std::shared_ptr<platform::Bitmap> picture, SplashLayout::Position at,
+                           SplashLayout::Size size, double tileWidth = 0) {
+        _pictures.push_back(media.nativeLayer.show({std::move(picture), at.x * scaleX, at.y * scaleY,
+                                                    size.width * scaleX, size.height * scaleY, tileWidth * scaleX}));
     };
     const auto background = builtInPicture(LoadingBG);
     place(background, {}, stage, background->widthInPoints());

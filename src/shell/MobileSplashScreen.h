@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/NativeLayer.h"
 #include "platform/Bitmap.h"
+#include "platform/NativeLayer.h"
 
 #include <vector>
 

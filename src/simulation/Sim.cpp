@@ -6,9 +6,18 @@
 namespace simulation {
 
 Sim::Sim(const SimConfig& config, int id)
-    : _id(id), _context(config), _checksums(config), _cannon(config.turnSpeed), _inputs(config, _cannon, _replay),
-      _board(config), _loader(_context, _board), _scroller(_context, _board), _exchange(_context, _board, id),
-      _abilities(_context, _loader, _exchange), _shot(_context, _board, _abilities), _predictor(config, _board) {}
+    : _id(id),
+      _context(config),
+      _checksums(config),
+      _cannon(config.turnSpeed),
+      _inputs(config, _cannon, _replay),
+      _board(config),
+      _loader(_context, _board),
+      _scroller(_context, _board),
+      _exchange(_context, _board, id),
+      _abilities(_context, _loader, _exchange),
+      _shot(_context, _board, _abilities),
+      _predictor(config, _board) {}
 
 void Sim::resetGame(InitData initData) {
     auto level = config().levels.getLevel(initData.level);

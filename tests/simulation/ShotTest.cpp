@@ -105,7 +105,8 @@ TEST(Shot, ThatEntersNoEmptyCellRestsBesideWhatItHitsOrIsRefused) {
     EXPECT_EQ(board.picture(), (Rows{"G G G G G", " . . R ."}));
 
     const Rows walledIn{"G G G G G", " G G G G"};
-    TestBoard full(walledIn, R"({"cannon": {"shot_origin": {"x": 50, "y": 26.5}}, "bubbles": {"collision_radius": 0}})");
+    TestBoard full(walledIn,
+                   R"({"cannon": {"shot_origin": {"x": 50, "y": 26.5}}, "bubbles": {"collision_radius": 0}})");
     EXPECT_FALSE(full.sim.pushInputEvent(FireEvent()));
     EXPECT_FALSE(full.sim.doAIPrediction(0)->output.outCell.valid());
     full.sim.doAILoadedBubbleResultPrediction();
@@ -119,8 +120,9 @@ TEST(Prediction, ScoresATrialShotWithoutChangingTheBoard) {
     board.sim.doAINextBubbleResultPrediction();
     EXPECT_EQ(trial.outCell, (GridPos{1, 1}));
     EXPECT_EQ(trial.collisionBubble, board.sim.grid().at({0, 2}));
-    EXPECT_EQ(std::tuple(trial.popped, trial.dropped, trial.chainSize, trial.matchingNeighbours, trial.unmatchedChainSize),
-              std::tuple(3, 1, 3, 2, 2));
+    EXPECT_EQ(
+        std::tuple(trial.popped, trial.dropped, trial.chainSize, trial.matchingNeighbours, trial.unmatchedChainSize),
+        std::tuple(3, 1, 3, 2, 2));
     const int matchingHash = trial.chainHash;
 
     board.sim.setLoadedBubbleType("X");

@@ -33,7 +33,8 @@ TEST(Sim, WithoutASendRuleOnlyAPopSendsItsEmptyBatch) {
     EXPECT_EQ(board.log, "");
     board.sim.pushInputEvent(FireEvent());
     const auto sent = board.tickUntil<BubblesSentEvent>();
-    EXPECT_EQ(std::tuple(sent.sender, sent.recipient, sent.sendSequence, sent.getCount()), std::tuple(1001, 1002, 0, 0));
+    EXPECT_EQ(std::tuple(sent.sender, sent.recipient, sent.sendSequence, sent.getCount()),
+              std::tuple(1001, 1002, 0, 0));
     EXPECT_TRUE(std::isnan(sent.x));
     EXPECT_EQ(board.log, "FireQueued Fired Collision Popped BubblesSent Reloaded ");
 }

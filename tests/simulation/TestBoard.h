@@ -17,7 +17,8 @@ public:
 
     void tick(int count = 1);
     /// Ticks until the board reports an event of this kind; throws if none comes.
-    template <class Event> Event tickUntil() {
+    template <class Event>
+    Event tickUntil() {
         for (int i = 0; i < PATIENCE; ++i) {
             tick();
             for (const GameEvent& event : sim.gameEvents()) {

@@ -30,7 +30,8 @@ std::function<void(Sim&)> readInput(const ConfigNode& input) {
         return pushing(SwapEvent());
     }
     if (type == "incoming") {
-        return pushing(IncomingBubblesEvent(input["types"].texts(), input["sender"].integer(), input["sequence"].integer()));
+        return pushing(
+            IncomingBubblesEvent(input["types"].texts(), input["sender"].integer(), input["sequence"].integer()));
     }
     if (type == "end") {
         return pushing(EndGameEvent(input["endTick"].integer()));

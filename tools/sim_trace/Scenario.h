@@ -18,7 +18,8 @@ public:
     const simulation::InitData& initData() const { return _initData; }
 
     /// Resets the board and plays the game, calling `observe()` after the reset and after each tick.
-    template <class Observe> void play(simulation::Sim& sim, Observe observe) const {
+    template <class Observe>
+    void play(simulation::Sim& sim, Observe observe) const {
         sim.resetGame(_initData);
         observe();
         auto input = _inputs.begin();

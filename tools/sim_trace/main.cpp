@@ -5,7 +5,8 @@
 
 int main(int argc, char** argv) {
     if (argc != 2) {
-        std::cerr << "Usage: sim_trace SCENARIO.json\nPlays a scripted game of one board and prints what each tick did.\n";
+        std::cerr
+            << "Usage: sim_trace SCENARIO.json\nPlays a scripted game of one board and prints what each tick did.\n";
         return 2;
     }
     try {

@@ -4,12 +4,15 @@
 
 #include <functional>
 
+namespace controls::sim {
+class SimControl;
+}
+
 namespace controls {
 
 class Cannon;
 class Character;
 class RankNumber;
-class SimControl;
 
 /// The entrances and exits of the boards and the standings, and the rush of the sender banners. It keeps no state:
 /// every tween is registered with the screen's janitor, on the application's scheduler unless said otherwise.
@@ -22,9 +25,9 @@ public:
     explicit AnimationComponent(GameScreenHost& gameScreen);
 
     /// `onStep` runs on every step of the board's slide.
-    void animateLargeSimIn(double targetY, Character* character, SimControl& sim, Cannon& cannon, RankNumber& badge,
-                           std::function<void()> onStep);
-    void animateLargeSimOut(Character* character, SimControl& sim, Cannon& cannon, RankNumber& badge);
+    void animateLargeSimIn(double targetY, Character* character, sim::SimControl& sim, Cannon& cannon,
+                           RankNumber& badge, std::function<void()> onStep);
+    void animateLargeSimOut(Character* character, sim::SimControl& sim, Cannon& cannon, RankNumber& badge);
 
     void animateSmallSimIn(double targetX, int animationIndex, scene::Node& frame, Character* character,
                            RankNumber& badge);

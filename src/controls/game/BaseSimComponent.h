@@ -8,11 +8,14 @@ namespace simulation {
 struct ShiftedEvent;
 }
 
+namespace controls::sim {
+class SimControl;
+}
+
 namespace controls {
 
 class Character;
 class Mascot;
-class SimControl;
 
 /// The component of one player's board: it owns the board view, forwards its board's resets and ticks to it, and lets
 /// the board's character, mascot and cannon react to what each tick did. Subclasses make the character, mascot and
@@ -29,7 +32,7 @@ public:
     /// The board view's size at the component's scale.
     double width() const;
     double height() const;
-    SimControl& simControl() const { return *_sim; }
+    sim::SimControl& simControl() const { return *_sim; }
 
     bool isSimComponent() const override { return true; }
 
@@ -52,13 +55,18 @@ protected:
     /// The character and mascot; either may be missing until the subclass has made it.
     std::shared_ptr<Character> _character;
     std::shared_ptr<Mascot> _mascot;
-    std::shared_ptr<SimControl> _sim;
+    std::shared_ptr<sim::SimControl> _sim;
 
     /// Before the board view's own reaction; called for every tick of this board.
     virtual void reactToTick(int cleared, int received);
     /// The cannon follows a board shift. The base has no cannon.
     virtual void moveCannon(const simulation::ShiftedEvent& /*event*/) {}
     virtual void fireCannon() {}
+    /// Where the board stands, once a subclass has worked it out.
+    void setPlace(double x, double y) {
+        _x = x;
+        _y = y;
+    }
 
 private:
     int _id;

@@ -16,11 +16,14 @@ namespace zintar::display {
 class LoadableSprite;
 }
 
+namespace controls::sim {
+class SimControl;
+}
+
 namespace controls {
 
 class AnimationComponent;
 class BaseSimComponent;
-class SimControl;
 
 /// What the race screen offers to its components. The screen lives in a higher layer, so the components see it
 /// through this interface.
@@ -73,7 +76,7 @@ public:
 
     /// None for an id without a board (in portrait every id but 1001).
     virtual BaseSimComponent* getSimComponent(int id) const = 0;
-    virtual SimControl* getSimControl(int id) const = 0;
+    virtual sim::SimControl* getSimControl(int id) const = 0;
 
     /// Puts a display object on the screen in a numbered layer, above the lower layers and above earlier children of
     /// the same one.

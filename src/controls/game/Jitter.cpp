@@ -14,10 +14,14 @@ void Jitter::addObject(const scene::NodePtr& object) {
 void Jitter::syncGameEvents(const simulation::Sim& sim) {
     for (const simulation::GameEvent& event : sim.gameEvents()) {
         if (const auto* shifted = std::get_if<simulation::ShiftedEvent>(&event)) {
-            // A shift speed of 0 would make the shake endless.
-            _duration = _shiftSpeed > 0 ? shifted->getShiftDistance() / _shiftSpeed : 0;
+            startShake(shifted->getShiftDistance());
         }
     }
+}
+
+void Jitter::startShake(double distance) {
+    // A later shift of the tick replaces an earlier one; one upwards ends the shake. A speed of 0 would never end.
+    _duration = _shiftSpeed > 0 ? distance / _shiftSpeed : 0;
 }
 
 void Jitter::update(double deltaTime) {

@@ -25,6 +25,8 @@ public:
     void update(double deltaTime);
     /// Starts a shake as long as the tick's last downward shift; an upward one ends a running shake.
     void syncGameEvents(const simulation::Sim& sim);
+    /// A shift of that signed distance, in points.
+    void startShake(double distance);
     void dispose();
 
     double duration() const { return _duration; }
@@ -32,6 +34,7 @@ public:
 
 private:
     void shift(double distance);
+
 
     double _jitterMax;
     double _shiftSpeed;

@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace zintar::display::console {
 
 // Reserved names: the toolkit has no on-screen console, and logs go to the host's.

@@ -30,7 +30,8 @@ void Box::draw() {
     }
     discard(_pieces);
     const Image& topLeft = addPiece(_corner, AS_DRAWN, 0, 0);
-    const scene::Rect inside{topLeft.width(), topLeft.height(), _size.x - 2 * topLeft.width(), _size.y - 2 * topLeft.height()};
+    const scene::Rect inside{topLeft.width(), topLeft.height(), _size.x - 2 * topLeft.width(),
+                             _size.y - 2 * topLeft.height()};
 
     addPiece(_corner, TURNED_CLOCKWISE, inside.right(), 0);
     addPiece(_corner, TURNED_AND_FLIPPED, inside.right(), inside.bottom());

@@ -1,11 +1,13 @@
 #include "display/controls/Grid.h"
+
 #include "foundation/util/Numbers.h"
 
 namespace zintar::display::controls {
 
 Grid::Grid(double width, double height, Cell cell)
     : _pitch{cell.width + cell.paddingX, cell.height + cell.paddingY},
-      _cols(util::toInt((width + cell.paddingX) / _pitch.x)), _rows(util::toInt((height + cell.paddingY) / _pitch.y)),
+      _cols(util::toInt((width + cell.paddingX) / _pitch.x)),
+      _rows(util::toInt((height + cell.paddingY) / _pitch.y)),
       _countMax(_cols * _rows) {
     _cols = std::max(_cols, 1);
     _rows = std::max(_rows, 1);

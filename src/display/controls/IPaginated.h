@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace zintar::display::controls {
 
 /// Anything with pages.

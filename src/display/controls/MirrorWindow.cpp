@@ -1,4 +1,5 @@
 #include "display/controls/MirrorWindow.h"
+
 #include "display/Image.h"
 #include "display/controls/SwallowTouches.h"
 

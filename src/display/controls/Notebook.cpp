@@ -1,4 +1,5 @@
 #include "display/controls/Notebook.h"
+
 #include "display/Button.h"
 
 namespace zintar::display::controls {

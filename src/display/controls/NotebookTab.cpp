@@ -1,4 +1,5 @@
 #include "display/controls/NotebookTab.h"
+
 #include "display/Button.h"
 
 namespace zintar::display::controls {
@@ -11,8 +12,10 @@ constexpr double UNSELECTED_ICON_DROP = 8;
 
 NotebookTab::NotebookTab(scene::TexturePtr defaultTexture, scene::TexturePtr selectedTexture,
                          scene::TexturePtr iconTexture, std::string title)
-    : _title(std::move(title)), _defaultBG(add<Image>(std::move(defaultTexture))),
-      _selectedBG(add<Image>(std::move(selectedTexture))), _icon(add<Image>(std::move(iconTexture))) {
+    : _title(std::move(title)),
+      _defaultBG(add<Image>(std::move(defaultTexture))),
+      _selectedBG(add<Image>(std::move(selectedTexture))),
+      _icon(add<Image>(std::move(iconTexture))) {
     _defaultBG->setTouchable(true);
     _selectedBG->setTouchable(true);
     setClipRect(_defaultBG->bounds());

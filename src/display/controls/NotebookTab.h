@@ -2,6 +2,7 @@
 
 #include "display/Image.h"
 #include "display/InteractiveSprite.h"
+
 #include <string>
 
 namespace zintar::display::controls {

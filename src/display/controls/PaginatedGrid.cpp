@@ -1,4 +1,5 @@
 #include "display/controls/PaginatedGrid.h"
+
 #include "display/controls/PaginationDot.h"
 
 namespace zintar::display::controls {

@@ -21,7 +21,8 @@ public:
     };
 
     /// `pageButtonClick` runs after either button has turned the page.
-    PaginatedGrid(const Textures& textures, std::function<void()> pageButtonClick, int width, int height, Grid::Cell cell);
+    PaginatedGrid(const Textures& textures, std::function<void()> pageButtonClick, int width, int height,
+                  Grid::Cell cell);
 
     /// Answers the new page's index.
     int addPage();

@@ -2,9 +2,13 @@
 
 namespace zintar::display::controls {
 
-ProgressBar::ProgressBar(int width, std::string pagePath, Regions fill, Regions background, std::optional<Regions> frame)
-    : _length(width), _pagePath(std::move(pagePath)), _fillRegions(std::move(fill)),
-      _backgroundRegions(std::move(background)), _frameRegions(std::move(frame)) {}
+ProgressBar::ProgressBar(int width, std::string pagePath, Regions fill, Regions background,
+                         std::optional<Regions> frame)
+    : _length(width),
+      _pagePath(std::move(pagePath)),
+      _fillRegions(std::move(fill)),
+      _backgroundRegions(std::move(background)),
+      _frameRegions(std::move(frame)) {}
 
 void ProgressBar::onRequestAssets(zintar::assets::AssetManager& assetManager) {
     const std::string uri = "texturepage:" + _pagePath;

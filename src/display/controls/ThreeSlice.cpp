@@ -10,8 +10,11 @@ constexpr double OVERLAP = 1;
 } // namespace
 
 ThreeSlice::ThreeSlice(const scene::TexturePtr& edge, scene::TexturePtr mid, Direction direction)
-    : _direction(direction), _edge1(add<Image>(edge)), _edge2(add<Image>(edge)),
-      _mid(add<StretchyImage>(std::move(mid), direction == VERTICAL ? StretchyImage::STRETCH_Y : StretchyImage::STRETCH_X)) {}
+    : _direction(direction),
+      _edge1(add<Image>(edge)),
+      _edge2(add<Image>(edge)),
+      _mid(add<StretchyImage>(std::move(mid),
+                              direction == VERTICAL ? StretchyImage::STRETCH_Y : StretchyImage::STRETCH_X)) {}
 
 void ThreeSlice::tint(scene::Colour colour) {
     _edge1->setColour(colour);

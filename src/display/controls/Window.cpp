@@ -1,4 +1,5 @@
 #include "display/controls/Window.h"
+
 #include "display/controls/SwallowTouches.h"
 
 namespace zintar::display::controls {

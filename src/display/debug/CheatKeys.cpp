@@ -1,5 +1,7 @@
 #include "display/debug/CheatKeys.h"
+
 #include "scene/Engine.h"
+
 #include <sstream>
 
 namespace zintar::display::debug {

@@ -3,6 +3,7 @@
 #include "display/debug/IFunctionLibrary.h"
 #include "foundation/janitor/Janitor.h"
 #include "platform/Input.h"
+
 #include <vector>
 
 namespace zintar::display::debug {

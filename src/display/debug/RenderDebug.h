@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace zintar::display::debug {
 
 /// A reserved name: the toolkit draws no debugging overlay.

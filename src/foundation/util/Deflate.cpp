@@ -48,7 +48,8 @@ void checkOpened(int status) {
 
 ByteBuffer deflateRaw(const ByteBuffer& plain) {
     z_stream stream{};
-    checkOpened(deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, RAW_WINDOW_BITS, MEMORY_LEVEL, Z_DEFAULT_STRATEGY));
+    checkOpened(
+        deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, RAW_WINDOW_BITS, MEMORY_LEVEL, Z_DEFAULT_STRATEGY));
     return pump(stream, plain, deflate, deflateEnd);
 }
 

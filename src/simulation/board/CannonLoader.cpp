@@ -99,7 +99,8 @@ void CannonLoader::reload() {
     _context.report.push(ReloadedEvent{_next, _loaded}, ChangeMask::NON_GRID_BUBBLE);
 }
 
-void CannonLoader::glide(Bubble& bubble, Bubble::State state, const BezierPath::ControlPoints& points, int ticks) const {
+void CannonLoader::glide(Bubble& bubble, Bubble::State state, const BezierPath::ControlPoints& points,
+                         int ticks) const {
     // The extra half tick keeps rounding from deciding on which tick it arrives.
     const double tick = _context.config.deltaTime();
     bubble.glide(state, BezierPath(points, ticks * tick + tick / 2));

@@ -51,7 +51,8 @@ void Predictor::predictTrialResult(Bubble* hitter) {
         return;
     }
     Bubble* hittee = trial.collisionBubble != nullptr ? _board.grid().at(trial.collisionBubble->gridPos) : nullptr;
-    const Impact impact{.cell = trial.outCell, .hitter = *hitter, .hittee = hittee, .destroyed = trial.destroyedBubbles};
+    const Impact impact{
+        .cell = trial.outCell, .hitter = *hitter, .hittee = hittee, .destroyed = trial.destroyedBubbles};
     trial.setResults(calculateCollisionResults(impact, _config, _board));
 }
 

@@ -51,8 +51,12 @@ struct Contact {
 class ShotTracer {
 public:
     ShotTracer(Prediction& prediction, const SimConfig& config, const Grid& grid)
-        : _input(prediction.input), _output(prediction.output), _config(config), _grid(grid),
-          _margin(config.bubbleRadius * SEARCH_MARGIN), _start(config.shotOrigin) {}
+        : _input(prediction.input),
+          _output(prediction.output),
+          _config(config),
+          _grid(grid),
+          _margin(config.bubbleRadius * SEARCH_MARGIN),
+          _start(config.shotOrigin) {}
 
     void run() {
         _output.clear();
@@ -208,7 +212,8 @@ private:
     }
 
     /// Visits the cells whose centres lie in a box, which may shrink meanwhile, in row-major order.
-    template <class Visit> void scan(const SearchBox& box, int lastRow, Visit visit) const {
+    template <class Visit>
+    void scan(const SearchBox& box, int lastRow, Visit visit) const {
         for (int row = 0; row <= std::min(lastRow, _grid.height() - 1); ++row) {
             const double y = _grid.getPos(row, 0).y;
             if (y < box.top || y > box.bottom) {

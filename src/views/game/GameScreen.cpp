@@ -6,6 +6,9 @@
 #include "controls/game/ClockComponent.h"
 #include "controls/game/CommentaryComponent.h"
 #include "controls/game/InputAreaComponent.h"
+#include "controls/game/LargeSimComponent.h"
+#include "controls/game/SingleArrowComponent.h"
+#include "controls/game/SmallSimComponent.h"
 #include "models/Models.h"
 #include "scene/Engine.h"
 #include "simulation/Sim.h"
@@ -16,6 +19,9 @@
 namespace views {
 
 namespace {
+
+/// A small board's distance from the stage's top or bottom edge.
+constexpr double SMALL_SIM_EDGE = 13;
 
 double gameTiming(std::string_view key) {
     return app::Config::at("animation.screen.game." + std::string(key)).number();
@@ -43,10 +49,36 @@ void GameScreen::assemble() {
     _inputAreaComponent = &add<controls::InputAreaComponent>();
     add<controls::ClockComponent>();
     add<controls::CommentaryComponent>();
+    if (app::Config::isPortraitMode()) {
+        add<controls::SingleArrowComponent>(MAIN_SIM_ID);
+    }
     _animationComponent = &add<controls::AnimationComponent>();
 }
 
-void GameScreen::addSimComponents() {}
+double GameScreen::smallSimGap(double stageWidth, double simWidth, double margin) {
+    const double room = stageWidth - simWidth - 2 * margin - simWidth;
+    return room >= 1 ? room / 4 : 1;
+}
+
+void GameScreen::addSimComponents() {
+    const double stageWidth = app::Config::stageWidth();
+    const double simWidth = models::Models::simConfig().width();
+    addSim(add<controls::LargeSimComponent>(MAIN_SIM_ID, (stageWidth - simWidth) / 2, 0));
+    if (app::Config::isPortraitMode()) {
+        return;
+    }
+    const double d = smallSimGap(stageWidth, simWidth, app::Config::at("sim_ui.layout.large_sim_margin").number());
+    using controls::SmallSimComponent;
+    // The left column is 1002 above 1003, the right one 1004 above 1005; each badge sits nearer the large board.
+    addSim(add<SmallSimComponent>(1002, d, SMALL_SIM_EDGE, 1, SmallSimComponent::RANK_TOP_RIGHT));
+    addSim(add<SmallSimComponent>(1003, d, -SMALL_SIM_EDGE, 2, SmallSimComponent::RANK_TOP_RIGHT));
+    addSim(add<SmallSimComponent>(1004, -d, SMALL_SIM_EDGE, 3, SmallSimComponent::RANK_TOP_LEFT));
+    addSim(add<SmallSimComponent>(1005, -d, -SMALL_SIM_EDGE, 4, SmallSimComponent::RANK_TOP_LEFT));
+}
+
+void GameScreen::addSim(controls::BaseSimComponent& component) {
+    _simComponents[component.id()] = &component;
+}
 
 void GameScreen::dispose() {
     if (disposed()) {
@@ -167,7 +199,7 @@ controls::BaseSimComponent* GameScreen::getSimComponent(int id) const {
     return found == _simComponents.end() ? nullptr : found->second;
 }
 
-controls::SimControl* GameScreen::getSimControl(int id) const {
+controls::sim::SimControl* GameScreen::getSimControl(int id) const {
     controls::BaseSimComponent* component = getSimComponent(id);
     return component ? &component->simControl() : nullptr;
 }
@@ -232,6 +264,22 @@ void GameScreen::doAnimateIn() {
 void GameScreen::doAnimateOut() {
     forEach(&controls::GameScreenComponent::onGameScreenAnimateOut);
     delayCall(gameTiming("hideDelay"), [this] { animationFinished(); });
+}
+
+} // namespace views
+
+namespace views {
+
+GameScreen::AtlasPtr GameScreen::getLargeCharacterTextureAtlas(int /*playerId*/) const {
+    return nullptr;
+}
+
+GameScreen::AtlasPtr GameScreen::getSmallCharacterTextureAtlas(int /*playerId*/) const {
+    return nullptr;
+}
+
+std::map<int, GameScreen::AtlasPtr> GameScreen::getSmallCharacterTextureAtlases() const {
+    return {};
 }
 
 } // namespace views

@@ -52,6 +52,9 @@ public:
     /// For the results screen: each player's small character atlas.
     std::map<int, AtlasPtr> getSmallCharacterTextureAtlases() const;
 
+    /// The outer gap of a small board in landscape: a quarter of the room that the boards leave, or 1 without room.
+    static double smallSimGap(double stageWidth, double simWidth, double margin);
+
     /// Components in assembly order.
     const std::vector<std::unique_ptr<controls::GameScreenComponent>>& components() const { return _components; }
     double timeSinceFinished() const { return _timeSinceFinished; }
@@ -68,7 +71,7 @@ public:
     AtlasPtr getLargeCharacterTextureAtlas(int playerId) const override;
     AtlasPtr getSmallCharacterTextureAtlas(int playerId) const override;
     controls::BaseSimComponent* getSimComponent(int id) const override;
-    controls::SimControl* getSimControl(int id) const override;
+    controls::sim::SimControl* getSimControl(int id) const override;
     void addComponentChild(int zOrder, const scene::NodePtr& child) override;
 
     void update(double deltaTime) override;
@@ -85,6 +88,7 @@ protected:
 private:
     void assemble();
     void addSimComponents();
+    void addSim(controls::BaseSimComponent& component);
     template <class Component, class... Arguments>
     Component& add(Arguments&&... arguments);
     int zOrderOf(const scene::Node& child) const;

@@ -1,11 +1,11 @@
 #include "support/game/GameDriver.h"
 
 #include "app/Config.h"
+#include "desktop/system/SystemHost.h"
 #include "main/BubbleMain.h"
 #include "models/Models.h"
 #include "models/user_profile/PuzzleModeModule.h"
 #include "models/user_profile/SharedModule.h"
-#include "desktop/system/SystemHost.h"
 #include "scene/TextField.h"
 #include "shell/App.h"
 
@@ -79,7 +79,8 @@ detail::HostHolder::HostHolder(const GameOptions& options) : testHost(desktop::S
 }
 
 GameDriver::GameDriver(GameOptions options)
-    : HostHolder(options), OffscreenMedia(testHost, traitsOf(options.device).screen, windowSize(options)),
+    : HostHolder(options),
+      OffscreenMedia(testHost, traitsOf(options.device).screen, windowSize(options)),
       _options(std::move(options)) {
     if (_options.profile) {
         prepareProfile(_options.profile);
@@ -129,7 +130,8 @@ scene::Node* GameDriver::findText(std::string_view text) {
 
 void GameDriver::waitUntil(const std::function<bool()>& condition, std::string_view what, double seconds) {
     if (!runUntil(condition, seconds)) {
-        throw std::runtime_error(fmt::format("Waited {} s in vain for {}. On screen:{}", seconds, what, describeScreen()));
+        throw std::runtime_error(
+            fmt::format("Waited {} s in vain for {}. On screen:{}", seconds, what, describeScreen()));
     }
 }
 

@@ -1,4 +1,5 @@
 #include "display/debug/cheatmenu/CheatMenu.h"
+
 #include "scene/Engine.h"
 
 namespace zintar::display::debug::cheatmenu {

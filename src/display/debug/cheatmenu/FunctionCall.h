@@ -1,6 +1,7 @@
 #pragma once
 
 #include "display/debug/IFunctionLibrary.h"
+
 #include <vector>
 
 namespace zintar::display::debug::cheatmenu {

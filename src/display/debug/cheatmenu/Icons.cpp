@@ -1,5 +1,7 @@
 #include "display/debug/cheatmenu/Icons.h"
+
 #include "scene/QuadShape.h"
+
 #include <algorithm>
 #include <cmath>
 #include <map>

@@ -1,8 +1,10 @@
 #include "display/debug/cheatmenu/Menu.h"
+
 #include "display/debug/cheatmenu/CheatMenu.h"
 #include "display/debug/cheatmenu/MenuButton.h"
 #include "display/debug/cheatmenu/SubmenuButton.h"
 #include "display/debug/cheatmenu/Toggle.h"
+
 #include <cmath>
 
 namespace zintar::display::debug::cheatmenu {

@@ -1,6 +1,9 @@
 #include "display/debug/cheatmenu/Slider.h"
+
 #include "foundation/util/Numbers.h"
+
 #include <fmt/format.h>
+
 #include <cmath>
 
 namespace zintar::display::debug::cheatmenu {
@@ -22,8 +25,12 @@ std::string widestValue(double digits) {
 } // namespace
 
 Slider::Slider(const MenuFont& font, std::string text, FunctionCall getter, FunctionCall setter, Range range)
-    : TextMenuControl(font, std::move(text)), _getter(std::move(getter)), _setter(std::move(setter)), _range(range),
-      _decimals(std::max(decimalsOf(range.digits), 0)), _valText(addText(font, widestValue(range.digits))),
+    : TextMenuControl(font, std::move(text)),
+      _getter(std::move(getter)),
+      _setter(std::move(setter)),
+      _range(range),
+      _decimals(std::max(decimalsOf(range.digits), 0)),
+      _valText(addText(font, widestValue(range.digits))),
       _valueWidth(util::toInt(_valText->textBounds().width)) {
     showValue();
 }
@@ -45,7 +52,8 @@ void Slider::resize(int width, int height) {
 void Slider::onMouseEvent(const CMMouseEvent& event) {
     if (event.what == CMMouseEvent::LEFT_UP) {
         _heldDirection = 0;
-    } else if (const int direction = directionAt(event.localPos.x); event.what == CMMouseEvent::LEFT_DOWN && direction) {
+    } else if (const int direction = directionAt(event.localPos.x);
+               event.what == CMMouseEvent::LEFT_DOWN && direction) {
         _heldDirection = direction;
         _repeatClock = -REPEAT_DELAY;
         step(direction);

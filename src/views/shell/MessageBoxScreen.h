@@ -1,0 +1,68 @@
+#pragma once
+
+#include "controls/PushButton.h"
+#include "display/AssetRef.h"
+#include "display/Image.h"
+#include "display/TextField.h"
+#include "display/controls/MirrorWindow.h"
+#include "views/shell/OverlayScreen.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace views {
+
+/// The modal dialogue's face: a framed message, an optional picture above it and up to two buttons. It only reports
+/// presses; whoever asked for the box decides what they do.
+class MessageBoxScreen : public OverlayScreen {
+public:
+    /// A press, with the button's index: 0 on the left, 1 on the right. It does not bubble.
+    static constexpr scene::EventType<int> BUTTON_CLICKED{"message.button_clicked"};
+    static constexpr double BUTTON_MARGIN = 25;
+    static constexpr double TEXT_HEIGHT = 88;
+    static constexpr double EDGE_SPACING = 30;
+    static constexpr double DIM_ALPHA = 0.6;
+
+    MessageBoxScreen();
+
+    /// Pictures are regions of the box's page; an empty name stands for none. Labels beyond the second are ignored.
+    /// Before the box is built, the last request waits for it.
+    void setupMessageBox(const std::string& message, const std::string& messageIcon,
+                         const std::vector<std::string>& buttons, const std::vector<std::string>& icons = {});
+    void setMessage(std::string message) { _message = std::move(message); }
+
+    const std::string& message() const { return _message; }
+
+protected:
+    void onLoaderInitialized() override;
+    void onLoadComplete() override;
+    void doAnimateIn() override;
+    void doAnimateOut() override;
+
+private:
+    struct Request {
+        std::string message;
+        std::string messageIcon;
+        std::vector<std::string> buttons;
+        std::vector<std::string> icons;
+    };
+
+    void showPicture(const std::string& messageIcon);
+    void setUpButton(std::size_t index, const std::vector<std::string>& labels, const std::vector<std::string>& icons);
+    void onButtonTriggered(std::size_t index);
+
+    zintar::display::PageAsset _page;
+    controls::ButtonSounds _sounds;
+    std::string _message;
+    std::optional<Request> _waiting;
+    std::shared_ptr<zintar::display::Sprite> _container;
+    std::shared_ptr<zintar::display::controls::MirrorWindow> _box;
+    std::shared_ptr<zintar::display::Image> _textIcon;
+    std::shared_ptr<zintar::display::TextField> _text;
+    std::array<std::shared_ptr<controls::PushButton>, 2> _buttons;
+    scene::TweenPtr _containerTween;
+};
+
+} // namespace views

@@ -1,0 +1,160 @@
+#include "MapStage.h"
+#include "controls/map/CharacterDialogue.h"
+#include "controls/map/ResultFlash.h"
+#include "display/Image.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace controls::map;
+using support::Device;
+using support::MapStage;
+
+struct DialogueTest : testing::TestWithParam<Device> {
+    MapStage stage{GetParam()};
+    std::shared_ptr<CharacterDialogue> dialogue =
+        stage.layer().add<CharacterDialogue>(stage.story, stage.sounds("typing_prefix", "typing_count"));
+
+    void tap() { stage.game.tap(stage.game.stagePoint(0.5, 0.2)); }
+};
+
+TEST_P(DialogueTest, ATapFinishesTheLineAndTheNextClosesIt) {
+    int hidden = 0;
+    dialogue->trigger("dialogue_posy", "Hello there! The Baron went that way, with a crate that giggled.",
+                      [&] { ++hidden; });
+    stage.run(0.3);
+    EXPECT_FALSE(dialogue->isReady());
+    EXPECT_LT(dialogue->shownText().size(), 20U);
+    tap();
+    EXPECT_TRUE(dialogue->isReady());
+    EXPECT_EQ(dialogue->shownText(), "Hello there! The Baron went that way, with a crate that giggled.");
+    EXPECT_TRUE(dialogue->visible());
+    stage.run(1);
+    stage.snap("dialogue");
+    EXPECT_EQ(hidden, 0);
+    tap();
+    EXPECT_EQ(hidden, 1);
+    stage.run(0.6);
+    EXPECT_FALSE(dialogue->visible());
+    tap();
+    EXPECT_EQ(hidden, 1);
+}
+
+TEST_P(DialogueTest, AnEmptyLineIsFinishedAtOnce) {
+    int hidden = 0;
+    dialogue->trigger("dialogue_toot", "", [&] { ++hidden; });
+    stage.run(0.1);
+    tap();
+    EXPECT_EQ(hidden, 1);
+}
+
+TEST_P(DialogueTest, TypingHoldsAtTheEndOfASentenceOnly) {
+    dialogue->trigger("dialogue_toot", "Hi. Go");
+    EXPECT_TRUE(stage.game.runUntil([&] { return dialogue->shownText() == "Hi."; }, 1));
+    stage.run(0.3);
+    EXPECT_EQ(dialogue->shownText(), "Hi.");
+    EXPECT_TRUE(stage.game.runUntil([&] { return dialogue->isReady(); }, 0.4));
+    EXPECT_EQ(dialogue->shownText(), "Hi. Go");
+    // A line that ends in a full stop starts at the ordinary pace.
+    dialogue->trigger("dialogue_toot", ".");
+    stage.run(0.1);
+    EXPECT_TRUE(dialogue->isReady());
+}
+
+TEST_P(DialogueTest, ALineStartedFromTheCallbackOfTheOneBeforeComesUpWithItsOwn) {
+    std::vector<std::string> calls;
+    dialogue->trigger("dialogue_posy", "One.", [&] {
+        calls.push_back("first");
+        dialogue->trigger("dialogue_bran", "Two.", [&] { calls.push_back("second"); });
+    });
+    stage.run(1.5);
+    tap();
+    EXPECT_EQ(calls, std::vector<std::string>{"first"});
+    stage.run(1.5);
+    EXPECT_TRUE(dialogue->visible());
+    EXPECT_EQ(dialogue->shownText(), "Two.");
+    tap();
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", "second"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, DialogueTest, testing::Values(Device::Desktop, Device::Phone));
+
+struct FlashTest : testing::TestWithParam<Device> {
+    MapStage stage{GetParam()};
+    int completed = 0;
+    std::shared_ptr<ResultFlash> flash =
+        stage.layer().add<ResultFlash>(stage.story, stage.sounds("star_prefix", "star_count"),
+                                       stage.sound("result_notification"), [this] { ++completed; });
+
+    void tap() { stage.game.tap(stage.game.stagePoint(0.5, 0.5)); }
+
+    std::vector<std::string> stars() {
+        std::vector<std::string> names;
+        for (auto* image : stage.game.findAll<zintar::display::Image>()) {
+            const std::string name = stage.nameOf(image->texture());
+            if (name.starts_with("star_big")) {
+                names.push_back(name);
+            }
+        }
+        return names;
+    }
+};
+
+TEST_P(FlashTest, StarsFlyInAndTheFlashWaitsForItsRowsBeforeItCanBeDismissed) {
+    EXPECT_TRUE(flash->isHiding());
+    flash->addNotification("+250", "currency_coins");
+    flash->addNotification("+3", "currency_premium");
+    flash->addNotification("Mallow is free!", "mallow_small");
+    flash->addNotification("A new sign is open");
+    flash->trigger(2, "edith", false);
+    EXPECT_FALSE(flash->isHiding());
+    EXPECT_EQ(stars(), (std::vector<std::string>{"star_big_on", "star_big_on", "star_big_off"}));
+    // Ready at 2.7 s and half a second for each row.
+    stage.run(4.5);
+    tap();
+    EXPECT_FALSE(flash->isHiding());
+    EXPECT_FALSE(flash->isReady());
+    stage.run(0.25);
+    EXPECT_TRUE(flash->isReady());
+    stage.run(1.5);
+    stage.snap("flash");
+    tap();
+    EXPECT_TRUE(flash->isHiding());
+    stage.run(0.45);
+    EXPECT_EQ(completed, 0);
+    stage.run(0.1);
+    EXPECT_EQ(completed, 1);
+    EXPECT_TRUE(flash->visible());
+    stage.run(0.3);
+    EXPECT_FALSE(flash->visible());
+    tap();
+    EXPECT_EQ(completed, 1);
+}
+
+TEST_P(FlashTest, ABonusRaceHasNoStarsAndIsReadySooner) {
+    flash->addNotification("+400", "currency_coins");
+    flash->trigger(ResultFlash::NO_STARS, "archie", false);
+    EXPECT_TRUE(stars().empty());
+    stage.run(1.1);
+    EXPECT_FALSE(flash->isReady());
+    stage.run(0.2);
+    EXPECT_TRUE(flash->isReady());
+}
+
+TEST_P(FlashTest, StarsOfTheHardLineAreRedAndAFailIsShownAsSuch) {
+    flash->trigger(3, "archie", true);
+    EXPECT_EQ(stars(), (std::vector<std::string>(3, "star_big_on_red")));
+    stage.run(3);
+    EXPECT_TRUE(flash->isReady());
+    tap();
+    stage.run(1);
+    flash->trigger(0, "archie", false);
+    EXPECT_EQ(stars(), (std::vector<std::string>(3, "star_big_off")));
+    stage.run(2.5);
+    stage.snap("flash-fail");
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, FlashTest, testing::Values(Device::Desktop, Device::Phone));
+
+} // namespace
