@@ -71,10 +71,10 @@ TEST_F(StandingsTest, PortraitsStartBelowTheLocalOneAndMoveAStageSixtiethPerRowO
 
 TEST_F(StandingsTest, TheLadderSpreadsByHeightDifferenceAndClampsAtThirtyRows) {
     const auto bar = loadedBar();
-    bar->updatePositions(standings({{1003, 40}, {1002, 10}, {LOCAL, 5}, {1004, 0}, {1005, -40}}));
+    bar->updatePositions(standings({{1003, 36}, {1002, 20}, {LOCAL, 5}, {1004, 2}, {1005, -40}}));
     EXPECT_EQ(targetOf(*bar, 1003), 100) << "31 rows ahead sits where 30 would";
-    EXPECT_EQ(targetOf(*bar, 1002), 300 - 200.0 * 5 / 30);
-    EXPECT_EQ(targetOf(*bar, 1004), 300 + 200.0 * 5 / 30);
+    EXPECT_EQ(targetOf(*bar, 1002), 200);
+    EXPECT_EQ(targetOf(*bar, 1004), 345) << "3 rows behind is within the local portrait's spacing";
     EXPECT_EQ(targetOf(*bar, 1005), 500);
     EXPECT_EQ(targetOf(*bar, LOCAL), 300);
     EXPECT_EQ(bar->childAt(bar->childCount() - 1).get(), bar->profileOf(LOCAL)) << "the local portrait is in front";
