@@ -1,15 +1,13 @@
-#include "controls/game/RankBarComponent.h"
-
+#include "app/Config.h"
 #include "app/Publisher.h"
 #include "controls/game/CharacterTextureComponent.h"
-#include "display/DynamicTexturePage.h"
-#include "shell/App.h"
-
-#include "app/Config.h"
 #include "controls/game/FakeGameScreen.h"
 #include "controls/game/RaceParts.h"
+#include "controls/game/RankBarComponent.h"
+#include "display/DynamicTexturePage.h"
 #include "models/Models.h"
 #include "models/player_stats/PlayerStats.h"
+#include "shell/App.h"
 #include "simulation/config/SimConfig.h"
 
 #include <gtest/gtest.h>
