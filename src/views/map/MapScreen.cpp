@@ -65,6 +65,15 @@ double roundHalfUp(double value) {
     return std::floor(value + 0.5);
 }
 
+/// The pieces play their sounds as plain sounds.
+std::vector<display::SoundAsset<>> plain(const std::vector<app::SoundAsset>& sounds) {
+    std::vector<display::SoundAsset<>> converted;
+    for (const app::SoundAsset& sound : sounds) {
+        converted.emplace_back(sound.asset(), sound.uri());
+    }
+    return converted;
+}
+
 std::string joined(int before, int number, int after) {
     return Locale::text(before) + std::to_string(number) + Locale::text(after);
 }
@@ -124,6 +133,11 @@ void MapScreen::buildScene() {
     if (display::Button* rate = _controls->rateButton()) {
         listen(*rate, scene::Button::TRIGGERED, [this] { dispatchEvent(RATE_GAME_CLICKED); });
     }
+
+    _flash = add<controls::map::ResultFlash>(_story, plain(_starSounds),
+                                             display::SoundAsset<>(_resultNoteSound.asset(), _resultNoteSound.uri()),
+                                             [this] { onResultsHidden(); });
+    _dialogue = add<controls::map::CharacterDialogue>(_story, plain(_typingSounds));
 
     _fadeCover = add<scene::Quad>(Config::stageWidth(), Config::stageHeight(), scene::BLACK);
     _fadeCover->setAlpha(0);
@@ -583,9 +597,10 @@ void MapScreen::showResults(const Earnings& earnings, int lastStars) {
     if (lastStars < -1) {
         return;
     }
-    const std::vector<ResultNote> notes = resultNotes(earnings);
-    (void)notes;
-    delayCall(RESULTS_DELAY, [this] { onResultsHidden(); });
+    for (const ResultNote& note : resultNotes(earnings)) {
+        _flash->addNotification(note.text, note.icon);
+    }
+    delayCall(RESULTS_DELAY, [this, lastStars] { _flash->trigger(lastStars, _avatar, _state.isHard()); });
     hideUI();
 }
 
@@ -659,12 +674,10 @@ void MapScreen::showRateAppButton(bool show) {
 
 void MapScreen::selectMascot(int /*id*/) {}
 
-void MapScreen::triggerCharacterDialogue(const std::string& /*character*/, const std::string& /*text*/,
+void MapScreen::triggerCharacterDialogue(const std::string& character, const std::string& text,
                                          std::function<void()> onHidingCB) {
     hideUI();
-    if (onHidingCB) {
-        onHidingCB();
-    }
+    _dialogue->trigger(character, text, std::move(onHidingCB));
 }
 
 void MapScreen::updateStatBarEarnings(int coinsEarned, int gemsEarned) {
@@ -680,11 +693,15 @@ void MapScreen::releaseEarnings() {
 }
 
 void MapScreen::showUI() {
-    if (!_controls || !_isScreenReady || _motion.atLeftEnd() || _state.unlockPuzzle != NONE) {
+    if (!_controls || !_flash->isHiding() || !_isScreenReady || _motion.atLeftEnd() || _state.unlockPuzzle != NONE) {
         return;
     }
-    _controls->animateArrowPrev(true);
-    _controls->animateArrowNext(true);
+    if (_controls->previousHolder().visible()) {
+        _controls->animateArrowPrev(true);
+    }
+    if (_controls->nextHolder().visible()) {
+        _controls->animateArrowNext(true);
+    }
     _controls->animateModeList(true);
     if (display::Button* rate = _controls->rateButton(); rate && rate->visible()) {
         _controls->animateRateGame(true);
@@ -709,7 +726,7 @@ void MapScreen::updateArrowVisibility() {
         return;
     }
     const ArrowVisibility arrows = arrowVisibility(_state);
-    const bool slideIn = !overlayUp();
+    const bool slideIn = !coverUp();
     const auto apply = [&](scene::Node& holder, bool shown, auto animate) {
         if (shown) {
             holder.setVisible(true);
@@ -874,8 +891,12 @@ int MapScreen::signIndexOf(int id) const {
     return NONE;
 }
 
+bool MapScreen::coverUp() const {
+    return (_fadeCover && _fadeCover->visible()) || (_dialogue && _dialogue->visible());
+}
+
 bool MapScreen::overlayUp() const {
-    return _fading;
+    return _fading || coverUp() || (_flash && !_flash->isHiding());
 }
 
 } // namespace views::map

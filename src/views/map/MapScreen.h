@@ -2,10 +2,12 @@
 
 #include "app/Publisher.h"
 #include "controls/map/Airship.h"
+#include "controls/map/CharacterDialogue.h"
 #include "controls/map/MapRecords.h"
 #include "controls/map/MascotTinyField.h"
 #include "controls/map/Mission.h"
 #include "controls/map/PuzzleSign.h"
+#include "controls/map/ResultFlash.h"
 #include "controls/map/Train.h"
 #include "controls/map/Villain.h"
 #include "display/AnimatableScreen.h"
@@ -87,6 +89,8 @@ public:
     const std::vector<std::shared_ptr<controls::map::PuzzleSign>>& signs() const { return _signs; }
     const std::vector<std::shared_ptr<controls::map::Mission>>& missions() const { return _missions; }
     MapControls* controls() const { return _controls.get(); }
+    controls::map::CharacterDialogue* dialogue() const { return _dialogue.get(); }
+    controls::map::ResultFlash* resultFlash() const { return _flash.get(); }
     controls::map::Train* train() const { return _train.get(); }
     controls::map::Villain* villain() const { return _villain.get(); }
     controls::map::Airship* airship() const { return _airship.get(); }
@@ -126,6 +130,9 @@ private:
     void showDialogueThenUI(const std::string& character, const std::string& text);
     controls::map::PuzzleButton* currentButton() const;
     int signIndexOf(int id) const;
+    /// What keeps the arrows from sliding in: the fade, the dialogue or the wizard.
+    bool coverUp() const;
+    /// What a swipe must wait for: those, and the result flash.
     bool overlayUp() const;
 
     // Scene.
@@ -174,6 +181,8 @@ private:
     std::shared_ptr<scene::Quad> _touchArea;
     std::shared_ptr<display::ParallaxMap> _map;
     std::shared_ptr<MapControls> _controls;
+    std::shared_ptr<controls::map::ResultFlash> _flash;
+    std::shared_ptr<controls::map::CharacterDialogue> _dialogue;
     std::shared_ptr<scene::Quad> _fadeCover;
     scene::TweenPtr _fade;
     bool _fading = false;

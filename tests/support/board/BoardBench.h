@@ -40,6 +40,9 @@ public:
 
     simulation::Sim& sim() { return *_sim; }
     controls::sim::SimControl& view() { return *_view; }
+    const std::shared_ptr<controls::sim::SimControl>& viewPointer() const { return _view; }
+    /// The board page, `textures.sim`.
+    std::shared_ptr<scene::TextureAtlas> page() const;
     /// Where the view sits on the stage.
     scene::Point origin() const;
     GameDriver& driver() { return _driver; }
