@@ -3,6 +3,7 @@
 #include "app/Config.h"
 #include "controls/game/AnimationComponent.h"
 #include "controls/game/BaseSimComponent.h"
+#include "controls/game/CharacterTextureComponent.h"
 #include "controls/game/ClockComponent.h"
 #include "controls/game/CommentaryComponent.h"
 #include "controls/game/InputAreaComponent.h"
@@ -10,6 +11,7 @@
 #include "controls/game/SingleArrowComponent.h"
 #include "controls/game/SmallSimComponent.h"
 #include "models/Models.h"
+#include "models/Player.h"
 #include "scene/Engine.h"
 #include "simulation/Sim.h"
 #include "simulation/config/SimConfig.h"
@@ -45,6 +47,8 @@ Component& GameScreen::add(Arguments&&... arguments) {
 }
 
 void GameScreen::assemble() {
+    // First: its atlases must exist when the other components load.
+    _characterTextureComponent = &add<controls::CharacterTextureComponent>();
     addSimComponents();
     _inputAreaComponent = &add<controls::InputAreaComponent>();
     add<controls::ClockComponent>();
@@ -64,6 +68,7 @@ void GameScreen::addSimComponents() {
     const double stageWidth = app::Config::stageWidth();
     const double simWidth = models::Models::simConfig().width();
     addSim(add<controls::LargeSimComponent>(MAIN_SIM_ID, (stageWidth - simWidth) / 2, 0));
+    _characterTextureComponent->requestLargeTextures(MAIN_SIM_ID);
     if (app::Config::isPortraitMode()) {
         return;
     }
@@ -113,6 +118,9 @@ void GameScreen::forEach(Hook hook, Arguments&&... arguments) {
 }
 
 void GameScreen::initCharacters(const Players& players) {
+    for (const models::Player* player : players) {
+        _characterTextureComponent->requestSmallTextures(player->id());
+    }
     forEach(&controls::GameScreenComponent::initCharacters, players);
 }
 
@@ -270,16 +278,17 @@ void GameScreen::doAnimateOut() {
 
 namespace views {
 
-GameScreen::AtlasPtr GameScreen::getLargeCharacterTextureAtlas(int /*playerId*/) const {
-    return nullptr;
+GameScreen::AtlasPtr GameScreen::getLargeCharacterTextureAtlas(int playerId) const {
+    return _characterTextureComponent ? _characterTextureComponent->getLargeTextureAtlas(playerId) : nullptr;
 }
 
-GameScreen::AtlasPtr GameScreen::getSmallCharacterTextureAtlas(int /*playerId*/) const {
-    return nullptr;
+GameScreen::AtlasPtr GameScreen::getSmallCharacterTextureAtlas(int playerId) const {
+    return _characterTextureComponent ? _characterTextureComponent->getSmallTextureAtlas(playerId) : nullptr;
 }
 
 std::map<int, GameScreen::AtlasPtr> GameScreen::getSmallCharacterTextureAtlases() const {
-    return {};
+    return _characterTextureComponent ? _characterTextureComponent->getSmallTextureAtlases()
+                                      : std::map<int, AtlasPtr>{};
 }
 
 } // namespace views

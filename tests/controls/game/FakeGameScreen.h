@@ -27,7 +27,7 @@ public:
     AtlasPtr getLargeCharacterTextureAtlas(int playerId) const override;
     AtlasPtr getSmallCharacterTextureAtlas(int playerId) const override;
     controls::BaseSimComponent* getSimComponent(int /*id*/) const override { return nullptr; }
-    controls::SimControl* getSimControl(int /*id*/) const override { return nullptr; }
+    controls::sim::SimControl* getSimControl(int /*id*/) const override { return nullptr; }
     void addComponentChild(int zOrder, const scene::NodePtr& child) override;
 
     std::shared_ptr<display::LoadableSprite> root = std::make_shared<display::LoadableSprite>();
