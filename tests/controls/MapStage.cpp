@@ -15,7 +15,7 @@ constexpr scene::Colour SKY = 0x6EC6F5;
 } // namespace
 
 MapStage::MapStage(Device device) : game(GameOptions{.device = device}) {
-    const std::string path = "assets/" + app::Config::at("puzzle_mode.map.texture_path").text();
+    const std::string path = app::Config::at("puzzle_mode.map.texture_path").text();
     story = {request("texturepage:" + path + "story.png"), path + "story.png"};
     ui = {request("texturepage:" + path + "ui.png"), path + "ui.png"};
     game.waitUntil([&] { return story && ui; }, "the map's pages");
