@@ -5,9 +5,13 @@ namespace controls::sim {
 ShiftLayer::ShiftLayer() : moveAnim(this) {}
 
 void ShiftLayer::move() {
-    if (!moving()) {
-        animationContainer.startAnim(moveAnim);
+    if (moving()) {
+        return;
     }
+    // The glide's steps do not sum exactly to its jump, and slide after slide the rounding would add up: a slide ends
+    // exactly where the layer stood.
+    const scene::Point rest = position();
+    animationContainer.startAnim(moveAnim, {}, [this, rest](auto&) { setPosition(rest); });
 }
 
 void ShiftLayer::dispose() {
