@@ -3,11 +3,13 @@
 #include "app/Config.h"
 #include "controls/game/AnimationComponent.h"
 #include "controls/game/BaseSimComponent.h"
+#include "controls/game/BubbleTransferComponent.h"
 #include "controls/game/CharacterTextureComponent.h"
 #include "controls/game/ClockComponent.h"
 #include "controls/game/CommentaryComponent.h"
 #include "controls/game/InputAreaComponent.h"
 #include "controls/game/LargeSimComponent.h"
+#include "controls/game/RankBarComponent.h"
 #include "controls/game/SingleArrowComponent.h"
 #include "controls/game/SmallSimComponent.h"
 #include "models/Models.h"
@@ -51,11 +53,15 @@ void GameScreen::assemble() {
     _characterTextureComponent = &add<controls::CharacterTextureComponent>();
     addSimComponents();
     _inputAreaComponent = &add<controls::InputAreaComponent>();
+    add<controls::BubbleTransferComponent>();
     add<controls::ClockComponent>();
     add<controls::CommentaryComponent>();
-    if (app::Config::isPortraitMode()) {
+    // Portrait shows no opponent, so banners tell who sends, and the standings are the height lines alone.
+    const bool portrait = app::Config::isPortraitMode();
+    if (portrait) {
         add<controls::SingleArrowComponent>(MAIN_SIM_ID);
     }
+    add<controls::RankBarComponent>(MAIN_SIM_ID, true, !portrait);
     _animationComponent = &add<controls::AnimationComponent>();
 }
 
