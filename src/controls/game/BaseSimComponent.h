@@ -33,6 +33,7 @@ public:
     double width() const;
     double height() const;
     sim::SimControl& simControl() const { return *_sim; }
+    const std::shared_ptr<sim::SimControl>& sharedSimControl() const { return _sim; }
 
     bool isSimComponent() const override { return true; }
 

@@ -3,6 +3,7 @@
 #include "app/Config.h"
 #include "controls/game/AnimationComponent.h"
 #include "controls/game/BaseSimComponent.h"
+#include "controls/game/BubbleTransferComponent.h"
 #include "controls/game/CharacterTextureComponent.h"
 #include "controls/game/ClockComponent.h"
 #include "controls/game/CommentaryComponent.h"
@@ -48,17 +49,19 @@ Component& GameScreen::add(Arguments&&... arguments) {
 }
 
 void GameScreen::assemble() {
-    // First of all: the other components read its atlases in their onLoadComplete.
+    // First: its atlases must exist when the other components load.
     _characterTextureComponent = &add<controls::CharacterTextureComponent>();
     addSimComponents();
     _inputAreaComponent = &add<controls::InputAreaComponent>();
+    add<controls::BubbleTransferComponent>();
     add<controls::ClockComponent>();
     add<controls::CommentaryComponent>();
-    if (app::Config::isPortraitMode()) {
+    // Portrait shows no opponent, so banners tell who sends, and the standings are the height lines alone.
+    const bool portrait = app::Config::isPortraitMode();
+    if (portrait) {
         add<controls::SingleArrowComponent>(MAIN_SIM_ID);
     }
-    // The rank bar needs the room beside the board that only landscape has.
-    add<controls::RankBarComponent>(MAIN_SIM_ID, true, !app::Config::isPortraitMode());
+    add<controls::RankBarComponent>(MAIN_SIM_ID, true, !portrait);
     _animationComponent = &add<controls::AnimationComponent>();
 }
 
@@ -121,10 +124,8 @@ void GameScreen::forEach(Hook hook, Arguments&&... arguments) {
 }
 
 void GameScreen::initCharacters(const Players& players) {
-    if (_characterTextureComponent) {
-        for (const models::Player* player : players) {
-            _characterTextureComponent->requestSmallTextures(player->id());
-        }
+    for (const models::Player* player : players) {
+        _characterTextureComponent->requestSmallTextures(player->id());
     }
     forEach(&controls::GameScreenComponent::initCharacters, players);
 }

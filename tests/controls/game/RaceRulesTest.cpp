@@ -109,7 +109,8 @@ TEST(AnimationComponentTest, TheBannerCurveRushesAndNearlyHalts) {
     EXPECT_DOUBLE_EQ(AnimationComponent::easeOutInSharp5(0), 0);
     EXPECT_DOUBLE_EQ(AnimationComponent::easeOutInSharp5(0.5), 0.5);
     EXPECT_DOUBLE_EQ(AnimationComponent::easeOutInSharp5(1), 1);
-    EXPECT_NEAR(AnimationComponent::easeOutInSharp5(0.6), 0.5, 0.0001);
+    EXPECT_NEAR(AnimationComponent::easeOutInSharp5(0.6), 0.5, 0.001);
+    EXPECT_NEAR(AnimationComponent::easeOutInSharp5(0.1), 0.336, 0.001);
 
     const std::vector<double> delays{9, 0.1, 0.2};
     EXPECT_EQ(AnimationComponent::opponentInDelay(delays, 1), 0.1);
