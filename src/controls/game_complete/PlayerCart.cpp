@@ -86,7 +86,9 @@ PlayerCart::PlayerCart(const display::PageAsset& boardPage, const scene::Texture
     placeRankPlate();
 
     addHalves(boardPage, "front");
-    setForcedSize(width, _container->height());
+    // Measured before a ray or a name can make the container look taller.
+    _containerHeight = _container->height();
+    setForcedSize(width, _containerHeight);
 }
 
 void PlayerCart::addHalves(const display::PageAsset& boardPage, std::string_view layer) {
@@ -123,7 +125,7 @@ void PlayerCart::placeRankPlate() {
 }
 
 void PlayerCart::move(double startY, double endY, double secondsPerPoint, double delay, RideEnd onEnd) {
-    const double containerHeight = _container->height();
+    const double containerHeight = _containerHeight;
     const double from = startY - containerHeight;
     const double to = endY - containerHeight;
     _container->setY(from);

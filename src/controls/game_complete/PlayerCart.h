@@ -45,10 +45,14 @@ public:
     int id() const { return _id; }
     /// Of the last ride, without its delay.
     double time() const { return _time; }
+    /// From the start of a ride, its delay included, to its end.
+    bool riding() const { return _ride && !_ride->isComplete(); }
     const std::string& emotion() const { return _emotion; }
     void setEmotion(std::string emotion) { _emotion = std::move(emotion); }
 
     double cartWidth() const { return _width; }
+    /// In the cart's own units, as it was built.
+    double containerHeight() const { return _containerHeight; }
     /// The cockpit's top within the container.
     double cockpitY() const { return _cockpitY; }
 
@@ -76,6 +80,7 @@ private:
     zintar::display::PageAsset _page;
     double _time = 0;
     double _cockpitY = 0;
+    double _containerHeight = 0;
     std::string _emotion = "happy1";
 
     std::shared_ptr<Gear> _gearLeft;
