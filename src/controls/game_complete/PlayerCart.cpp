@@ -189,7 +189,7 @@ void PlayerCart::setName(const std::string& displayName) {
         return;
     }
     if (_names.empty()) {
-        _names.push_back(addName(_width, 0, _cockpitY + NAME_Y));
+        _names.push_back(addName(_width - 2 * LINE_ONE_X, LINE_ONE_X, _cockpitY + NAME_Y));
         _names.back()->setHeight(NAME_HEIGHT);
     }
     _names.front()->setText(displayName);

@@ -182,7 +182,7 @@ TEST_F(ResultsScreenTest, TouchesCountOnlyOnceTheTitleDrops) {
 }
 
 /// How far the screens have come when the player leaves.
-enum class Moment { LineupRising, ResultsWaiting, CartsRiding, Fireworks };
+enum class Moment { LineupRising, LineupLeaving, ResultsWaiting, CartsRiding, Fireworks };
 
 struct LeavingTest : ResultsScreenTest, testing::WithParamInterface<Moment> {};
 
@@ -192,6 +192,16 @@ TEST_P(LeavingTest, LeavingAtAnyMomentTakesBothScreensAndSilencesTheGears) {
         game.frames(3);
         EXPECT_GT(lineup.stage()->y(), 0);
         leave();
+        return;
+    }
+    if (GetParam() == Moment::LineupLeaving) {
+        startToLineup();
+        game.run(1);
+        game.tap(game.stagePoint());
+        game.frame();
+        leave();
+        game.run(1);
+        EXPECT_FALSE(models::Models::gameMode().isGamePlaying());
         return;
     }
     GameCompleteScreen& results = raceToResults();
@@ -213,8 +223,8 @@ TEST_P(LeavingTest, LeavingAtAnyMomentTakesBothScreensAndSilencesTheGears) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Moments, LeavingTest,
-                         testing::Values(Moment::LineupRising, Moment::ResultsWaiting, Moment::CartsRiding,
-                                         Moment::Fireworks));
+                         testing::Values(Moment::LineupRising, Moment::LineupLeaving, Moment::ResultsWaiting,
+                                         Moment::CartsRiding, Moment::Fireworks));
 
 TEST(LineupTitleTest, NamesThePuzzleByItsGroup) {
     GameDriver game;
