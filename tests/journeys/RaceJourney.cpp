@@ -36,6 +36,9 @@ struct RaceJourney : testing::TestWithParam<support::Device> {
 TEST_P(RaceJourney, ARaceIsPlayedByTapsAndKeysToTheEnd) {
     views::GameScreen& screen = startRace(1);
     game.snap("race-lineup");
+    game.waitUntil([&] { return screen.touchable(); }, "the boards' arrival");
+    game.run(1.7);
+    game.snap("race-ready");
     game.waitUntil(
         [&] {
             // The first puzzle explains itself first.
@@ -70,7 +73,7 @@ TEST_P(RaceJourney, ARaceIsPlayedByTapsAndKeysToTheEnd) {
     // The rest of the race without the player.
     models::Models::gameMode().setTimeLeft(3);
     game.waitUntil([&] { return screen.timeSinceFinished() > 0; }, "the local board's end", 20);
-    game.run(0.4);
+    game.run(0.9);
     game.snap("race-finish");
     game.waitUntil([&] { return !models::Models::gameMode().isGamePlaying(); }, "every board's end", 60);
     game.run(3);
