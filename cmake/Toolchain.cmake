@@ -17,8 +17,8 @@ endif()
 # What every target is compiled with. Fused multiply-adds are off because two machines must round alike.
 add_library(plimbo_warnings INTERFACE)
 target_compile_options(plimbo_warnings INTERFACE
-    -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual -Wno-missing-field-initializers -Werror
-    -ffp-contract=off
+    -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual -Wno-missing-field-initializers
+    "$<$<NOT:$<BOOL:${PLIMBO_FUZZ}>>:-Werror>" -ffp-contract=off
     # g++ 12 reports overlaps and overruns that do not exist inside std::string and std::vector.
     "$<$<CXX_COMPILER_ID:GNU>:-Wno-restrict;-Wno-stringop-overflow;-Wno-array-bounds;-Wno-maybe-uninitialized>")
 
@@ -30,4 +30,12 @@ if(PLIMBO_SANITIZE)
     target_compile_options(plimbo_options INTERFACE ${sanitizers} -fno-omit-frame-pointer)
     target_compile_definitions(plimbo_options INTERFACE _GLIBCXX_ASSERTIONS)
     target_link_options(plimbo_options INTERFACE ${sanitizers})
+endif()
+
+# Coverage for libFuzzer and the sanitizers that turn a quiet fault into a finding. Another compiler's warnings are
+# reported without stopping the build.
+if(PLIMBO_FUZZ)
+    set(fuzzing -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all)
+    target_compile_options(plimbo_options INTERFACE ${fuzzing} -fno-omit-frame-pointer)
+    target_link_options(plimbo_options INTERFACE -fsanitize=address,undefined)
 endif()

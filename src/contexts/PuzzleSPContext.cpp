@@ -1,7 +1,10 @@
 #include "contexts/PuzzleSPContext.h"
 
 #include "app/Config.h"
+#include "contexts/AdServiceComponent.h"
 #include "contexts/ContextComponent.h"
+#include "contexts/PuzzleModeComponent.h"
+#include "contexts/RatePopupComponent.h"
 #include "contexts/TitleScreenComponent.h"
 #include "contexts/TutorialComponent.h"
 #include "models/Models.h"
@@ -43,6 +46,7 @@ void PuzzleSPContext::addTutorial() {
 }
 
 void PuzzleSPContext::addPuzzleMap() {
+    addComponent<PuzzleModeComponent>(messageBoxComponent(), notificationComponent());
     setSignalHandlers(SIGNAL_PUZZLE_SHOWN,
                       {HANDLER_HIDE_BACKDROP, HANDLER_CREDITS_SHOW_BACKDROP, HANDLER_SHOW_AVATAR_SELECT});
     setSignalHandlers(SIGNAL_PUZZLE_HIDDEN, {HANDLER_SHOW_BACKDROP, HANDLER_BACKDROP_DRIFT,
@@ -58,6 +62,7 @@ void PuzzleSPContext::addTitle() {
 }
 
 void PuzzleSPContext::addAds() {
+    addComponent<AdServiceComponent>(messageBoxComponent());
     // After a race the map comes back only when the interstitial is over, or none was shown.
     removeSignalHandlers(SIGNAL_GAME_HIDDEN, {HANDLER_SHOW_PUZZLE});
     appendSignalHandlers(SIGNAL_GAME_HIDDEN, {HANDLER_SHOW_INTERSTITIAL});
@@ -67,6 +72,7 @@ void PuzzleSPContext::addAds() {
 }
 
 void PuzzleSPContext::addRatePrompt() {
+    addComponent<RatePopupComponent>(messageBoxComponent());
     setSignalHandlers(SIGNAL_PUZZLE_SHOW_RATE_POPUP, {HANDLER_SHOW_POPUP});
 }
 

@@ -8,6 +8,7 @@
 #include "contexts/MessageBoxComponent.h"
 #include "contexts/MusicComponent.h"
 #include "contexts/NotificationComponent.h"
+#include "contexts/OptionsComponent.h"
 #include "contexts/SharedComponent.h"
 
 namespace contexts {
@@ -31,6 +32,7 @@ void SharedContext::addComponents() {
         std::vector<std::string>{std::string(LAYER_OVERLAY), std::string(LAYER_OPTIONS), std::string(LAYER_BASE)});
     addComponent<MessageBoxComponent>();
     addComponent<NotificationComponent>();
+    addComponent<OptionsComponent>(messageBoxComponent());
 }
 
 void SharedContext::wireSignals() {

@@ -5,6 +5,7 @@
 #include "foundation/util/Error.h"
 #include "models/game_modes/AITestMode.h"
 #include "models/game_modes/LevelTestMode.h"
+#include "models/game_modes/NetworkMode.h"
 #include "models/game_modes/PuzzleMode.h"
 #include "models/game_modes/SinglePlayerMode.h"
 #include "models/sim_controllers/AIController.h"
@@ -44,6 +45,8 @@ ModeFactory factoryOf(GameModeId mode) {
     switch (mode) {
     case GM_SINGLEPLAYER:
         return makeMode<SinglePlayerMode>;
+    case GM_NETWORK:
+        return makeMode<NetworkMode>;
     case GM_AI_TEST:
         return makeMode<AITestMode>;
     case GM_PUZZLE:

@@ -4,6 +4,7 @@
 #include "shell/App.h"
 #include "support/game/GameDriver.h"
 #include "views/shell/CreditsScreen.h"
+#include "views/shell/LoadingScreen.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,12 @@ class StartUpJourney : public testing::TestWithParam<Device> {};
 TEST_P(StartUpJourney, FromTheSplashThroughTheCreditsToTheMap) {
     GameDriver game({.device = GetParam()});
     game.waitForScreen("loading");
+    game.waitUntil(
+        [&] {
+            const auto* splash = dynamic_cast<views::LoadingScreen*>(game.context().getScreen("loading"));
+            return !splash || splash->percent() > 0.4;
+        },
+        "the splash to fill");
     game.snap("journey-loading");
 
     game.waitForScreenToGo("loading");

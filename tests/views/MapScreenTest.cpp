@@ -1,9 +1,15 @@
 #include "views/map/MapScreen.h"
 
+#include "app/Config.h"
 #include "app/Publisher.h"
 #include "contexts/Flow.h"
+#include "controls/map/AbilitySet.h"
+#include "controls/map/MascotSelect.h"
+#include "foundation/janitor/Janitor.h"
+#include "foundation/localization/Locale.h"
 #include "mediators/map/MapScreenMediator.h"
 #include "models/Models.h"
+#include "models/game_modes/PuzzleMode.h"
 #include "models/user_profile/PuzzleModeModule.h"
 #include "support/game/GameDriver.h"
 
@@ -54,6 +60,195 @@ TEST_P(MapScreenTest, AReturningPlayerStandsAtTheLastPuzzle) {
     EXPECT_TRUE(map.puzzleArrow()->visible());
     EXPECT_TRUE(map.controls()->previousHolder().visible());
     game.snap("map-returning");
+}
+
+/// Taps the dialogue until it has gone.
+void dismissDialogue(GameDriver& game, MapScreen& map) {
+    game.waitUntil([&] { return map.dialogue()->visible() && map.dialogue()->isReady(); }, "the dialogue");
+    for (int tries = 0; tries < 3 && map.dialogue()->visible(); ++tries) {
+        game.tap(game.stagePoint());
+        game.run(0.6);
+    }
+    game.waitUntil([&] { return !map.dialogue()->visible(); }, "the dialogue to go");
+}
+
+/// A normal group with every star of its first mission, standing there.
+std::vector<int> firstMissionDone() {
+    return {3, 3, 3, 3, 3};
+}
+
+TEST_P(MapScreenTest, ALockedSignOnlyExplains) {
+    GameDriver game(options({3}, 1));
+    MapScreen& map = show(game);
+    game.waitUntil([&] { return map.isScreenReady() && !map.motion().isScrolling(); }, "the map");
+    game.run(1);
+    const auto& locked = *map.signs()[2];
+    ASSERT_TRUE(locked.isLocked());
+    game.tap(locked);
+    game.waitUntil([&] { return map.dialogue()->visible() && map.dialogue()->isReady(); }, "the dialogue");
+    EXPECT_EQ(map.dialogue()->shownText(), zintar::localization::Locale::text(2002));
+    EXPECT_EQ(map.currentPuzzle(), views::map::NONE);
+    game.snap("map-locked");
+    dismissDialogue(game, map);
+    game.run(1);
+    EXPECT_TRUE(map.controls()->nextHolder().visible());
+}
+
+TEST_P(MapScreenTest, OnlyALongSwipeTurnsToTheNextMission) {
+    GameDriver game(options(firstMissionDone(), 5));
+    MapScreen& map = show(game);
+    game.waitUntil([&] { return map.isScreenReady(); }, "the map");
+    game.run(2);
+    ASSERT_EQ(map.state().currentMission, 0);
+    const double width = app::Config::stageWidth();
+    const scene::Point sky{width * 0.7, 30};
+    game.drag(sky, sky - scene::Point{200, 0});
+    game.run(2);
+    EXPECT_EQ(map.state().currentMission, 0);
+    game.drag(sky, sky - scene::Point{240, 0});
+    game.run(3);
+    EXPECT_EQ(map.state().currentMission, 1);
+    EXPECT_NEAR(map.parallaxMap().x(), width / 2 - 2500, 1);
+    // The next sign to play is here, so the line ahead stays shut.
+    game.tap(map.controls()->nextHolder());
+    dismissDialogue(game, map);
+    EXPECT_EQ(map.state().currentMission, 1);
+    game.drag(sky - scene::Point{240, 0}, sky);
+    game.run(3);
+    EXPECT_EQ(map.state().currentMission, 0);
+}
+
+TEST_P(MapScreenTest, EnoughStarsOpenTheHardGroupAtItsFirstSign) {
+    GameDriver game(options(std::vector<int>(35, 2), 35));
+    MapScreen& map = show(game);
+    game.waitUntil([&] { return map.isScreenReady() && !map.motion().isScrolling(); }, "the map");
+    game.run(1);
+    ASSERT_EQ(map.state().currentMission, 6);
+    EXPECT_FALSE(map.state().hasNextIncomplete());
+    game.tap(map.controls()->nextHolder());
+    game.waitUntil([&] { return map.currentMode() == "hard"; }, "the hard group");
+    game.run(2);
+    EXPECT_EQ(models::Models::puzzleModule().lastPuzzleGroup(), "hard");
+    EXPECT_EQ(map.state().currentMission, 0);
+    EXPECT_NE(game.findText("36"), nullptr);
+    EXPECT_TRUE(map.controls()->previousHolder().visible());
+    game.snap("map-hard");
+}
+
+TEST_P(MapScreenTest, FirstStarsOpenTheNextSignOnceTheFlashIsDismissed) {
+    GameDriver game(options({3, 2}, 2));
+    MapScreen& map = show(game);
+    game.waitUntil([&] { return map.isScreenReady() && !map.motion().isScrolling(); }, "the map");
+    int dismissals = 0;
+    zintar::janitor::Janitor janitor;
+    janitor.subscribe(app::Publisher::PUZZLE_RESULTS_DISMISSED, [&] { ++dismissals; });
+
+    // As the mediator does when the map comes back from the race on puzzle 2.
+    map.updateStatBarEarnings(40, 0);
+    map.updatePuzzles(models::Models::puzzleDB().list("normal"), models::Models::puzzleModule(), 2, true);
+    map.showResults({.coinPopped = 40}, 2);
+    EXPECT_EQ(map.state().unlockPuzzle, 2);
+    EXPECT_TRUE(map.signs()[2]->isLocked());
+    game.waitUntil([&] { return map.resultFlash()->isReady(); }, "the result flash");
+    game.snap("map-results");
+    EXPECT_FALSE(map.controls()->nextHolder().visible() &&
+                 map.controls()->nextHolder().x() < app::Config::stageWidth());
+    game.tap(game.stagePoint());
+    game.waitUntil([&] { return map.resultFlash()->isHiding() && !map.resultFlash()->visible(); }, "the flash to go");
+    EXPECT_EQ(dismissals, 1);
+    EXPECT_FALSE(map.signs()[2]->isLocked());
+    EXPECT_EQ(map.state().unlockPuzzle, views::map::NONE);
+    game.run(3);
+    EXPECT_TRUE(map.puzzleArrow()->visible());
+    EXPECT_NEAR(map.puzzleArrow()->x(), map.signs()[2]->x(), 0.5);
+}
+
+TEST_P(MapScreenTest, ANewPlayerIsShownTheWayToTheFirstSign) {
+    GameDriver game({.device = GetParam()});
+    MapScreen& map = show(game);
+    game.run(3);
+    EXPECT_TRUE(map.motion().atLeftEnd());
+    EXPECT_FALSE(map.controls()->previousHolder().visible());
+    ASSERT_TRUE(map.signs()[0]->isLocked() == false);
+    EXPECT_TRUE(map.signs()[1]->isLocked());
+
+    game.waitUntil([&] { return map.avatarMenu() && map.avatarMenu()->y() < app::Config::stageHeight() / 2; },
+                   "the avatar choice");
+    game.run(1);
+    game.snap("map-intro-avatar");
+    game.tap(*map.avatarMenu()->buttons().back());
+    game.run(0.5);
+    EXPECT_EQ(models::Models::puzzleModule().avatar(), "edith");
+    game.waitUntil([&] { return map.dialogue()->visible() && map.dialogue()->isReady(); }, "the intro's dialogue");
+    game.snap("map-intro-dialogue");
+    dismissDialogue(game, map);
+    EXPECT_TRUE(map.signs()[0]->isLocked());
+    EXPECT_EQ(map.state().unlockPuzzle, 0);
+    game.waitUntil([&] { return !map.signs()[0]->isLocked() && !map.motion().isScrolling(); }, "the first sign to open",
+                   12);
+    game.run(8);
+    EXPECT_EQ(map.state().unlockPuzzle, views::map::NONE);
+    EXPECT_FALSE(map.motion().atLeftEnd());
+    EXPECT_TRUE(map.puzzleArrow()->visible());
+    EXPECT_TRUE(map.controls()->nextHolder().visible());
+    game.snap("map-intro-done");
+}
+
+TEST_P(MapScreenTest, TheAirshipTakesTheWizardToABonusRace) {
+    GameDriver game(options({3, 3}, 2));
+    bool started = false;
+    game.context().registerSignalHandler(contexts::HandlerName{"test_started"}, [&] { started = true; });
+    game.context().appendSignalHandlers(contexts::SIGNAL_PUZZLE_START, {contexts::HandlerName{"test_started"}});
+    MapScreen& map = show(game);
+    game.waitUntil([&] { return map.isScreenReady() && !map.motion().isScrolling(); }, "the map");
+    const double trainX = map.train()->x();
+    map.showAirship();
+    EXPECT_FALSE(map.puzzleArrow()->visible());
+    game.run(8);
+    game.snap("map-airship");
+    game.tap(*map.airship());
+    game.waitUntil([&] { return !map.wizard()->isHiding(); }, "the wizard");
+    EXPECT_EQ(map.currentPuzzle(), MapScreen::AIRSHIP_SELECTED);
+    EXPECT_EQ(models::Models::puzzleModule().lastPuzzle(), 2);
+    game.run(1.5);
+    EXPECT_EQ(map.train()->x(), trainX);
+    // Two plimbos are free, so the wizard asks which rides along first.
+    game.tap(game.waitFor<controls::map::MascotSelect>([](auto& card) { return card.getId() == 52; }));
+    game.tap(game.waitFor<controls::map::AbilitySet>([](auto& set) { return set.abilityId() == 0; }));
+    game.waitForText(zintar::localization::Locale::text(2204));
+    game.run(0.5);
+    game.tapText(zintar::localization::Locale::text(2152));
+    game.waitUntil([&] { return started; }, "the bonus race");
+    EXPECT_EQ(models::Models::puzzleMode().currentPuzzleGroup(), "bonus");
+}
+
+TEST_P(MapScreenTest, TheStoryEndsWithTheBaronAndAgainWithEveryStar) {
+    GameDriver game(options(std::vector<int>(35, 1), 35));
+    MapScreen& map = show(game);
+    game.waitUntil([&] { return map.isScreenReady() && !map.motion().isScrolling(); }, "the map");
+    int dismissed = 0;
+    zintar::janitor::Janitor janitor;
+    janitor.addEventListener(map, MapScreen::RESULTS_DISMISSED, [&] { ++dismissed; });
+    for (const auto& [full, text] : {std::pair{false, 13305}, std::pair{true, 13306}}) {
+        map.gameComplete(full);
+        game.waitUntil([&] { return map.dialogue()->visible() && map.dialogue()->isReady(); }, "the closing");
+        EXPECT_EQ(map.dialogue()->shownText(), zintar::localization::Locale::text(text));
+        game.snap(full ? "map-complete" : "map-ending");
+        dismissDialogue(game, map);
+    }
+    EXPECT_EQ(dismissed, 2);
+}
+
+TEST_P(MapScreenTest, AnUnknownSavedGroupOpensTheDefaultOne) {
+    for (const char* saved : {"", "moon"}) {
+        support::GameOptions unknown{.device = GetParam()};
+        unknown.profile = [saved](models::PuzzleModeModule& puzzle) { puzzle.setLastPuzzle(saved, 3); };
+        GameDriver game(unknown);
+        MapScreen& map = show(game);
+        game.run(3);
+        EXPECT_EQ(map.currentMode(), "normal") << saved;
+        EXPECT_EQ(map.signs().size(), 35) << saved;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, MapScreenTest, testing::Values(Device::Desktop, Device::Phone),

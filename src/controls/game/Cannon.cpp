@@ -44,6 +44,10 @@ Cannon::Cannon(Jitter& shaker, double simWidth, double rowHeight, double cannonP
     : Cannon([&shaker](const scene::NodePtr& node) { shaker.addObject(node); }, simWidth, rowHeight, cannonPos,
              std::move(cannonFront), std::move(cannonBack), std::move(rails)) {}
 
+Cannon::~Cannon() {
+    stopGearSound();
+}
+
 void Cannon::dispose() {
     stopGearSound();
     LoadableSprite::dispose();

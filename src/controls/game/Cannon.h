@@ -46,6 +46,8 @@ public:
     Cannon(Jitter& shaker, double simWidth, double rowHeight, double cannonPos, ContainerPtr cannonFront,
            ContainerPtr cannonBack, ContainerPtr rails);
 
+    /// Either ends the gear loop, which would otherwise play on by itself.
+    ~Cannon() override;
     void dispose() override;
 
     /// Once a frame; the rails roll only with `updateRails`.

@@ -65,14 +65,16 @@ void CharacterSendBox::face(bool right) {
     for (display::Image* part : {_bg.get(), _bgBorderTop.get(), _bgBorderBottom.get()}) {
         mirrorInPlace(*part, part->texture()->width(), !right);
     }
+    // The figure's arms reach left of its origin, so its edges are measured from its bounds.
     _character->setScaleX(1);
-    const double characterWidth = _character->width();
+    _character->setX(0);
+    const scene::Rect figure = _character->bounds();
     if (right) {
-        _character->setX(bgWidth - characterWidth);
+        _character->setX(bgWidth - figure.right());
         _name->setX(bgWidth - _name->width() - NAME_INSET);
     } else {
         _character->setScaleX(-1);
-        _character->setX(characterWidth);
+        _character->setX(figure.right());
         _name->setX(NAME_INSET);
     }
 }

@@ -29,8 +29,8 @@ void RankBar::addProfile(int id) {
     const auto seat = static_cast<int>(_profiles.size());
     const auto profile = add<RankBarProfile>(id, seat, *_page);
     profile->speed = app::Config::getSimShiftSpeed(_rowHeight);
-    const double y = app::Config::stageHeight() / 2 + SPACING_REGULAR * seat +
-                     (seat > 0 ? SPACING_PLAYER - SPACING_REGULAR : 0);
+    const double y =
+        app::Config::stageHeight() / 2 + SPACING_REGULAR * seat + (seat > 0 ? SPACING_PLAYER - SPACING_REGULAR : 0);
     profile->setY(y);
     profile->setTargetY(y);
     _profiles.push_back(profile);
@@ -43,8 +43,8 @@ RankBarProfile* RankBar::profileOf(int id) const {
 
 void RankBar::reset() {
     // In the time that a board shifts by a row, a portrait moves a sixtieth of the stage's height.
-    const double speed = app::Config::getSimShiftSpeed(_rowHeight) * (app::Config::stageHeight() / (2 * HALF_ROW_COUNT)) /
-                         _rowHeight;
+    const double speed =
+        app::Config::getSimShiftSpeed(_rowHeight) * (app::Config::stageHeight() / (2 * HALF_ROW_COUNT)) / _rowHeight;
     for (const auto& profile : _profiles) {
         profile->speed = speed;
     }
@@ -78,7 +78,8 @@ void RankBar::updatePositions(const app::Standings& standings) {
         if (profile == localProfile) {
             continue;
         }
-        const int difference = std::clamp(localScore - standings[rank]->currentScore(), -HALF_ROW_COUNT, HALF_ROW_COUNT);
+        const int difference =
+            std::clamp(localScore - standings[rank]->currentScore(), -HALF_ROW_COUNT, HALF_ROW_COUNT);
         profile->setTargetY(middle + range * difference / HALF_ROW_COUNT);
         // Better places are drawn behind worse ones.
         setChildIndex(*profile, std::min(rank, childCount() - 1));

@@ -3,6 +3,7 @@
 #include "app/Config.h"
 #include "controls/AtlasFrame.h"
 #include "controls/character/Character.h"
+#include "controls/game/AnimationComponent.h"
 #include "controls/game/BaseSimComponent.h"
 #include "display/TextureRenderer.h"
 #include "models/Models.h"
@@ -155,6 +156,30 @@ void RankBarComponent::onStatsChanged(const app::Standings& standings) {
     }
     if (_heightLines) {
         _heightLines->updatePositions(standings);
+    }
+}
+
+void RankBarComponent::animateIn() {
+    if (disposed()) {
+        return;
+    }
+    if (_rankBar) {
+        gameScreen().animationComponent().animateRankBarIn(*_rankBar);
+    }
+    if (_heightLines) {
+        gameScreen().animationComponent().animateHeightLinesIn({_heightLines}, {_heightProfiles});
+    }
+}
+
+void RankBarComponent::animateOut() {
+    if (disposed()) {
+        return;
+    }
+    if (_rankBar) {
+        gameScreen().animationComponent().animateRankBarOut(*_rankBar);
+    }
+    if (_heightLines) {
+        gameScreen().animationComponent().animateHeightLinesOut({_heightLines}, {_heightProfiles});
     }
 }
 

@@ -29,6 +29,8 @@ public:
     void syncSim(simulation::Sim& sim) override;
     void update(double deltaTime) override;
     void onStatsChanged(const app::Standings& standings) override;
+    void animateIn() override;
+    void animateOut() override;
 
     /// Draws every racer's face into their seat's portrait slot.
     void drawPortraits();

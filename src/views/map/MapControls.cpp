@@ -12,6 +12,7 @@ using app::Config;
 
 /// How far the arrows reach past the stage's edges when in.
 constexpr double ARROW_OVERLAP = 10;
+constexpr double ARROW_HEIGHT_SHARE = 0.36;
 constexpr double MODE_LIST_MARGIN = 10;
 constexpr double RATE_MARGIN = 3;
 constexpr double RATE_LEFT = 8;
@@ -24,12 +25,13 @@ constexpr double BADGE_GAP = 2;
 
 MapControls::MapControls(const display::PageAsset& story, bool withRateButton) : _story(story) {
     setTouchable(true);
-    const double middle = Config::stageHeight() / 2;
+    // High enough to leave the train in view.
+    const double arrowY = std::round(Config::stageHeight() * ARROW_HEIGHT_SHARE);
 
     _previous = add<display::Sprite>();
     _previous->setTouchable(true);
     _previousButton = _previous->add<display::Button>(story["mission_arrow"], "", story["mission_arrow"]);
-    _previous->setPosition(-_previousButton->width(), middle - _previousButton->height() / 2);
+    _previous->setPosition(-_previousButton->width(), arrowY - _previousButton->height() / 2);
     _previous->setVisible(false);
 
     // The next arrow is the previous one mirrored, so that its origin is its right edge.
@@ -47,7 +49,7 @@ MapControls::MapControls(const display::PageAsset& story, bool withRateButton) :
     _badge->setPosition(-_nextButton->width() / 2 - star->width() / 2 - BADGE_WIDTH / 4,
                         _nextButton->height() + BADGE_GAP);
     _badge->setVisible(false);
-    _next->setPosition(Config::stageWidth() + _nextButton->width(), middle - _nextButton->height() / 2);
+    _next->setPosition(Config::stageWidth() + _nextButton->width(), arrowY - _nextButton->height() / 2);
     _next->setVisible(false);
 
     if (withRateButton) {

@@ -91,9 +91,13 @@ TEST_F(CannonTest, OnlyACannonAtRestKicksBackAndTheFireStateCannotBeSet) {
     for (const int state : {Cannon::ANIMATE_IN, Cannon::ANIMATE_OUT, Cannon::ANIMATE_STOP}) {
         cannon->setCannonAnimation(state);
         const double before = cannon->offset();
+        const std::size_t sounds = driver.soundsPlaying();
         cannon->fire();
+        driver.frame();
+        EXPECT_EQ(driver.soundsPlaying(), sounds + 1) << "the shot sounds all the same";
         EXPECT_EQ(cannon->cannonAnimation(), state);
         EXPECT_EQ(cannon->offset(), before);
+        driver.run(2);
     }
     cannon->setCannonAnimation(Cannon::ANIMATE_FIRE);
     cannon->setCannonAnimation(7);

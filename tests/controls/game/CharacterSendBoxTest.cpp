@@ -31,6 +31,7 @@ TEST_F(CharacterSendBoxTest, LaysTheSwooshOutUnderTheFigureAndStartsHiddenFacing
     EXPECT_EQ(banner->bg()->scaleX(), -1);
     EXPECT_EQ(banner->bg()->x(), 300);
     EXPECT_EQ(banner->name().x(), 50);
+    EXPECT_NEAR(banner->character().getBounds(banner.get()).x, 0, 1e-9) << "the figure stands at the left end";
     EXPECT_EQ(banner->name().y(), banner->bg()->y() + 70 - banner->name().height() - 5);
     EXPECT_LE(banner->name().width(), 150);
     // Back to front: the swoosh, its borders, the figure, the name.
@@ -43,7 +44,7 @@ TEST_F(CharacterSendBoxTest, FacingRightPutsTheFigureAtTheRightEndAndBeamsWithOn
     EXPECT_TRUE(banner->isRight());
     EXPECT_EQ(banner->bg()->scaleX(), 1);
     EXPECT_EQ(banner->bg()->x(), 0);
-    EXPECT_EQ(banner->character().x(), 300 - banner->character().width());
+    EXPECT_NEAR(banner->character().getBounds(banner.get()).right(), 300, 1e-9);
     EXPECT_EQ(banner->name().x(), 300 - banner->name().width() - 50);
 
     std::set<std::string> emotions;

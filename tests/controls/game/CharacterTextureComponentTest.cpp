@@ -3,6 +3,8 @@
 #include "app/Publisher.h"
 #include "controls/character/Character.h"
 #include "controls/character/Mascot.h"
+#include "controls/game/CannonMini.h"
+#include "controls/game/CharacterSendBox.h"
 #include "controls/game/FakeGameScreen.h"
 #include "controls/game/RaceParts.h"
 #include "scene/Quad.h"
@@ -121,6 +123,26 @@ TEST_F(CharacterTextureComponentTest, TheCastStandsTogether) {
     auto pip = lineup->add<controls::Mascot>();
     pip->setTexture(*component.getLargeTextureAtlas(1001));
     pip->setPosition(480, 160);
+    // A rival's banner each way, and a small board's machinery.
+    for (const bool right : {false, true}) {
+        auto banner = lineup->add<controls::CharacterSendBox>(1003, 320, "Miller Bran");
+        banner->setTexture(*component.getSmallTextureAtlas(1003), *boardPage());
+        right ? banner->setupRight() : banner->setupLeft();
+        banner->setVisible(true);
+        banner->setPosition(right ? 480 : 0, 200);
+    }
+    auto front = std::make_shared<display::Sprite>();
+    auto middle = std::make_shared<display::Sprite>();
+    auto back = std::make_shared<display::Sprite>();
+    auto frame = lineup->add<display::Sprite>();
+    for (const auto& layer : {back, middle, front}) {
+        frame->addChild(layer);
+    }
+    frame->setPosition(600, 330);
+    auto mini = lineup->make<controls::CannonMini>(190, 260, front, middle, back);
+    mini->setTexture(*component.getSmallTextureAtlas(1004));
+    mini->setAngle(0.4);
+
     // The native splash stays until the shell's own loading screen shows.
     app::Publisher::send(app::Publisher::LOADING_SPLASH_SCREEN_SHOWN);
     app::App::instance()->addChild(lineup);

@@ -1,15 +1,13 @@
-#include "controls/game/RankBarComponent.h"
-
+#include "app/Config.h"
 #include "app/Publisher.h"
 #include "controls/game/CharacterTextureComponent.h"
-#include "display/DynamicTexturePage.h"
-#include "shell/App.h"
-
-#include "app/Config.h"
 #include "controls/game/FakeGameScreen.h"
 #include "controls/game/RaceParts.h"
+#include "controls/game/RankBarComponent.h"
+#include "display/DynamicTexturePage.h"
 #include "models/Models.h"
 #include "models/player_stats/PlayerStats.h"
+#include "shell/App.h"
 #include "simulation/config/SimConfig.h"
 
 #include <gtest/gtest.h>
@@ -71,10 +69,10 @@ TEST_F(StandingsTest, PortraitsStartBelowTheLocalOneAndMoveAStageSixtiethPerRowO
 
 TEST_F(StandingsTest, TheLadderSpreadsByHeightDifferenceAndClampsAtThirtyRows) {
     const auto bar = loadedBar();
-    bar->updatePositions(standings({{1003, 40}, {1002, 10}, {LOCAL, 5}, {1004, 0}, {1005, -40}}));
+    bar->updatePositions(standings({{1003, 36}, {1002, 20}, {LOCAL, 5}, {1004, 2}, {1005, -40}}));
     EXPECT_EQ(targetOf(*bar, 1003), 100) << "31 rows ahead sits where 30 would";
-    EXPECT_EQ(targetOf(*bar, 1002), 300 - 200.0 * 5 / 30);
-    EXPECT_EQ(targetOf(*bar, 1004), 300 + 200.0 * 5 / 30);
+    EXPECT_EQ(targetOf(*bar, 1002), 200);
+    EXPECT_EQ(targetOf(*bar, 1004), 345) << "3 rows behind is within the local portrait's spacing";
     EXPECT_EQ(targetOf(*bar, 1005), 500);
     EXPECT_EQ(targetOf(*bar, LOCAL), 300);
     EXPECT_EQ(bar->childAt(bar->childCount() - 1).get(), bar->profileOf(LOCAL)) << "the local portrait is in front";

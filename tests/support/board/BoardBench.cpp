@@ -71,13 +71,14 @@ BoardBench::BoardBench(GameDriver& driver, const SimControlOptions& options, dou
     app::App& root = *app::App::instance();
     root.addChild(_holder);
 
-    bool loaded = false;
+    // The game goes on loading its own screens after this, so the flag must outlive the constructor.
+    auto loaded = std::make_shared<bool>(false);
     zintar::assets::AssetManager& assets = root.assetManager();
     _holder->janitor().addEventListener(assets, zintar::assets::AssetManager::LOADING_COMPLETE,
-                                        [&loaded] { loaded = true; });
+                                        [loaded] { *loaded = true; });
     _holder->initializeLoaders(assets);
     assets.beginLoad();
-    if (!_driver.runUntil([&] { return loaded && _holder->page; }, 30)) {
+    if (!_driver.runUntil([&] { return *loaded && _holder->page; }, 30)) {
         throw std::runtime_error("The board's assets did not load");
     }
     _holder->loadingComplete();
@@ -93,8 +94,17 @@ BoardBench::~BoardBench() {
     _holder->dispose();
 }
 
+std::shared_ptr<scene::TextureAtlas> BoardBench::page() const {
+    return _holder->page.get();
+}
+
 scene::Point BoardBench::origin() const {
     return {_view->x(), _view->y()};
+}
+
+int BoardBench::eventsSeen(std::string_view kind) const {
+    const auto found = _events.find(kind);
+    return found == _events.end() ? 0 : found->second;
 }
 
 bool BoardBench::push(simulation::InputEvent event) {
@@ -150,6 +160,9 @@ void BoardBench::frame(double frameSeconds) {
         _sim->update();
         if ((_sim->changedMask() & _view->options().updateMask) != 0) {
             _view->sync(*_sim);
+            for (const simulation::GameEvent& event : _sim->gameEvents()) {
+                ++_events[std::string(simulation::kindName(event))];
+            }
         }
     }
     _view->update(frameSeconds);

@@ -1,0 +1,158 @@
+#include "controls/map/MascotMenu.h"
+
+#include "app/Config.h"
+#include "foundation/localization/Locale.h"
+
+#include <cmath>
+
+namespace controls::map {
+
+namespace {
+
+constexpr int NEXT_UNLOCK_TEXT = 2001;
+constexpr double STRIP_MARGIN = 10;
+constexpr double PORTRAIT_GAP = 10;
+constexpr double LANDSCAPE_GAP_X = 18;
+constexpr double LANDSCAPE_GAP_Y = 12;
+/// The second row in landscape stands half a card further on.
+constexpr double LANDSCAPE_STAGGER = 8;
+
+constexpr double BOX_CAPTION_TOP = 13;
+constexpr double BOX_CAPTION_HEIGHT = 26;
+constexpr double BOX_LINE_TOP = 114;
+constexpr double BOX_LINE_HEIGHT = 28;
+constexpr double BOX_TEXT_SIZE = 20;
+constexpr double BOX_MARGIN = 12;
+constexpr double SMALL_STAR_SCALE = 0.37;
+constexpr double STAR_GAP = 4;
+
+} // namespace
+
+MascotMenu::MascotMenu(const zintar::display::PageAsset& page, ButtonSounds sounds,
+                       const std::vector<MascotRecord>& mascots, double width, double height)
+    : _page(page) {
+    setTouchable(true);
+    const bool portrait = app::Config::isPortraitMode();
+    _swipeBox = add<zintar::display::SwipeBox>(width, height + 1, app::Config::at("animation.swipe_box"), true);
+    _swipeBox->setTouchable(true);
+    zintar::display::Sprite& strip = _swipeBox->container();
+    strip.setTouchable(true);
+    const auto& locale = zintar::localization::Locale::instance();
+    for (std::size_t i = 0; i < mascots.size(); ++i) {
+        const MascotRecord& mascot = mascots[i];
+        auto card = strip.add<MascotSelect>(page, sounds, mascot.id, locale.getText(mascot.name), mascot.smallImage,
+                                            mascot.largeImage, mascot.stars);
+        const double cardWidth = card->width();
+        const double cardHeight = card->height();
+        const double column = std::floor(static_cast<double>(i) / 2);
+        const double row = static_cast<double>(i % 2);
+        if (portrait) {
+            card->setPosition(column * (cardWidth + PORTRAIT_GAP) + STRIP_MARGIN, row * (cardHeight + PORTRAIT_GAP));
+        } else {
+            card->setPosition(column * (cardWidth + LANDSCAPE_GAP_X) +
+                                  row * (std::floor(cardWidth / 2) + LANDSCAPE_STAGGER) + STRIP_MARGIN,
+                              row * (cardHeight + LANDSCAPE_GAP_Y));
+        }
+        _stripWidth = std::max(_stripWidth, card->x() + cardWidth + STRIP_MARGIN);
+        _cards.push_back(std::move(card));
+    }
+    // The two rows stand in the middle of the page; the strip reaches 10 points past the cards at either end.
+    const double rowsHeight = strip.height();
+    for (const auto& card : _cards) {
+        card->setY(card->y() + std::floor((height - rowsHeight) / 2));
+    }
+    strip.setForcedSize(_stripWidth, std::min(height, strip.height()));
+
+    _nextUnlock = strip.add<zintar::display::Sprite>();
+    const double cardWidth = _cards.front()->width();
+    _nextUnlock
+        ->add<zintar::display::TextField>(cardWidth - 2 * BOX_MARGIN, BOX_CAPTION_HEIGHT,
+                                          locale.getText(NEXT_UNLOCK_TEXT), BOX_TEXT_SIZE)
+        ->setPosition(BOX_MARGIN, BOX_CAPTION_TOP);
+    _nextUnlockStar = _nextUnlock->add<zintar::display::Image>(page["star_big_on"]);
+    _nextUnlockStar->setScale(SMALL_STAR_SCALE);
+    _nextUnlockLine = _nextUnlock->add<zintar::display::TextField>(cardWidth, BOX_LINE_HEIGHT, "", BOX_TEXT_SIZE);
+    _nextUnlockLine->setY(BOX_LINE_TOP);
+    _nextUnlock->setVisible(false);
+
+    listen(*this, MascotSelect::MASCOT_SELECTED, this, &MascotMenu::onSelected);
+    listen(*_swipeBox, zintar::display::SwipeBox::TOUCH_CANCELLED, this, &MascotMenu::onTouchCancelled);
+}
+
+void MascotMenu::introAnimation() {
+    if (!_selected) {
+        return;
+    }
+    const auto found = std::ranges::find_if(_cards, [&](const auto& card) { return card.get() == _selected; });
+    const auto position = static_cast<std::size_t>(found - _cards.begin());
+    const bool firstHalf = static_cast<double>(position) < static_cast<double>(_cards.size()) / 2;
+    _swipeBox->moveTo(firstHalf ? _stripWidth : 0, 0, true);
+    _swipeBox->moveTo(centredX(*_selected), 0, false);
+}
+
+void MascotMenu::selectMascot(int id) {
+    const auto found = std::ranges::find_if(_cards, [id](const auto& card) { return card->getId() == id; });
+    MascotSelect& card = found == _cards.end() ? *_cards.front() : **found;
+    _selected = &card;
+    card.click();
+}
+
+void MascotMenu::updateMascotLocks(int starsTotal, int starsEarned) {
+    _unlockedCount = 0;
+    for (const auto& card : _cards) {
+        if (card->lockCheck(starsTotal, starsEarned) == 0) {
+            ++_unlockedCount;
+        }
+        if (card->isNew()) {
+            _unlockedMascot = card->getIcon();
+        }
+    }
+    placeNextUnlock(starsTotal);
+}
+
+void MascotMenu::onSelected(const MascotChoice& choice) {
+    for (const auto& card : _cards) {
+        if (card->getId() == choice.id) {
+            _selected = card.get();
+            return;
+        }
+    }
+}
+
+void MascotMenu::onTouchCancelled() {
+    for (const auto& card : _cards) {
+        card->cancelClick();
+    }
+}
+
+void MascotMenu::placeNextUnlock(int starsTotal) {
+    _nextUnlockCard = nullptr;
+    for (const auto& card : _cards) {
+        if (card->stars() <= starsTotal) {
+            continue;
+        }
+        if (!_nextUnlockCard || card->stars() < _nextUnlockCard->stars()) {
+            _nextUnlockCard = card.get();
+        }
+    }
+    _nextUnlock->setVisible(_nextUnlockCard != nullptr);
+    if (!_nextUnlockCard) {
+        return;
+    }
+    _nextUnlock->setPosition(_nextUnlockCard->position());
+    _nextUnlockLine->setWidth(_nextUnlockCard->width());
+    _nextUnlockLine->setText(std::to_string(starsTotal) + "/" + std::to_string(_nextUnlockCard->stars()));
+    // The star and the line stand together in the middle of the card.
+    const double lineWidth = std::ceil(_nextUnlockLine->textBounds().width);
+    const double starWidth = _nextUnlockStar->width();
+    const double left = std::round((_nextUnlockCard->width() - starWidth - STAR_GAP - lineWidth) / 2);
+    _nextUnlockStar->setPosition(left, BOX_LINE_TOP + (BOX_LINE_HEIGHT - _nextUnlockStar->height()) / 2);
+    _nextUnlockLine->setWidth(lineWidth);
+    _nextUnlockLine->setX(left + starWidth + STAR_GAP);
+}
+
+double MascotMenu::centredX(const MascotSelect& card) const {
+    return card.x() + card.width() / 2 - _swipeBox->width() / 2;
+}
+
+} // namespace controls::map

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "controls/ButtonSounds.h"
+#include "controls/map/MapRecords.h"
+#include "controls/map/MascotSelect.h"
+#include "display/SwipeBox.h"
+
+#include <optional>
+
+namespace controls::map {
+
+/// The wizard's first page: a strip of mascot cards in two rows that is swiped sideways, with a box over the next
+/// plimbo to be won.
+class MascotMenu : public zintar::display::Sprite {
+public:
+    /// Needs at least one mascot.
+    MascotMenu(const zintar::display::PageAsset& page, ButtonSounds sounds, const std::vector<MascotRecord>& mascots,
+               double width, double height);
+
+    void update(double deltaTime) { _swipeBox->update(deltaTime); }
+    /// Sweeps the strip toward the selected card, from whichever end is further from it.
+    void introAnimation();
+    /// The card of that mascot, or else the first, is picked as by a tap.
+    void selectMascot(int id);
+    void updateMascotLocks(int starsTotal, int starsEarned);
+    int mascotCount() const { return _unlockedCount; }
+    /// The icon of the newest mascot won, if any.
+    const std::optional<std::string>& unlockedMascot() const { return _unlockedMascot; }
+
+    const std::vector<std::shared_ptr<MascotSelect>>& cards() const { return _cards; }
+    /// The card that the next-unlock box stands on, or none.
+    const MascotSelect* nextUnlock() const { return _nextUnlockCard; }
+    zintar::display::SwipeBox& swipeBox() const { return *_swipeBox; }
+
+private:
+    void onSelected(const MascotChoice& choice);
+    void onTouchCancelled();
+    void placeNextUnlock(int starsTotal);
+    double centredX(const MascotSelect& card) const;
+
+    zintar::display::PageAsset _page;
+    std::shared_ptr<zintar::display::SwipeBox> _swipeBox;
+    std::vector<std::shared_ptr<MascotSelect>> _cards;
+    MascotSelect* _selected = nullptr;
+    const MascotSelect* _nextUnlockCard = nullptr;
+    int _unlockedCount = 1;
+    std::optional<std::string> _unlockedMascot;
+    double _stripWidth = 0;
+
+    std::shared_ptr<zintar::display::Sprite> _nextUnlock;
+    std::shared_ptr<zintar::display::TextField> _nextUnlockLine;
+    std::shared_ptr<zintar::display::Image> _nextUnlockStar;
+};
+
+} // namespace controls::map

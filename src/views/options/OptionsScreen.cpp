@@ -1,0 +1,160 @@
+#include "views/options/OptionsScreen.h"
+
+#include "app/Config.h"
+
+namespace views {
+
+using app::Config;
+namespace ease = scene::ease;
+
+namespace {
+
+constexpr double PORTRAIT_MARGIN = 4;
+constexpr double LANDSCAPE_MARGIN = 8;
+constexpr double PORTRAIT_PLATE_SCALE = 0.8;
+constexpr double DIMMING_ALPHA = 0.6;
+
+constexpr double OPEN_SECONDS = 0.5;
+constexpr double CLOSE_SECONDS = 0.3;
+constexpr double GEAR_SECONDS = 0.3;
+constexpr double DIMMING_SECONDS = 0.3;
+/// How far the gear turns while the panel is open, in radians.
+constexpr double OPEN_GEAR_ROTATION = 1.8;
+
+double configuredSeconds(std::string_view key) {
+    return Config::at("animation.screen.top_bar")[key].number();
+}
+
+} // namespace
+
+void OptionsScreen::onLoaderInitialized() {
+    _menuPage = requestPage(Config::at("textures.option_menu").text());
+    _buttonPage = requestPage(Config::at("textures.option_button").text());
+    _sounds = controls::ButtonSounds::request(*this);
+}
+
+void OptionsScreen::onLoadComplete() {
+    const double width = Config::stageWidth();
+    const double height = Config::stageHeight();
+    setForcedSize(width, height);
+
+    _bg = add<display::TouchBG>(width, height, nullptr, DIMMING_ALPHA);
+    _bg->setAlpha(0);
+    _bg->setVisible(false);
+    buildPlate();
+    setTouchableRecurse(true);
+
+    _menu = add<OptionMenu>(_menuPage, _sounds);
+    _menu->setPosition((width - _menu->width()) / 2, height);
+    _menu->setVisible(false);
+    listen(*_menu, OptionMenu::MENU_BACK_CLICKED, this, &OptionsScreen::onBackClicked);
+
+    const bool portrait = Config::isPortraitMode();
+    const double margin = portrait ? PORTRAIT_MARGIN : LANDSCAPE_MARGIN;
+    _gearBg->setScale(portrait ? PORTRAIT_PLATE_SCALE : 1);
+    _gearBg->setPosition(width - _gearBg->width() - margin, margin);
+    applyState();
+}
+
+void OptionsScreen::applyState() {
+    if (!_menu) {
+        return;
+    }
+    _gear->setVisible(!_state.pauseButton);
+    _pause->setVisible(_state.pauseButton);
+    _menu->setIsInGame(_state.inGame);
+    _menu->setSoundState(_state.soundOn);
+    _menu->setMusicState(_state.musicOn);
+    _menu->setAvatarSelect(_state.avatarSelect);
+    if (!_state.avatar.empty()) {
+        _menu->updateAvatar(_state.avatar);
+    }
+}
+
+void OptionsScreen::buildPlate() {
+    _gearBg = add<display::ImageContainer>(_buttonPage["option_button_bg"]);
+    const double plateWidth = _gearBg->width();
+
+    _gear = addTo<display::Button>(*_gearBg, _buttonPage["option_gear"]);
+    _gear->centrePivot();
+    _gear->setPosition(plateWidth / 2, _gear->height() / 2);
+    // It fades in with the screen.
+    _gear->setAlpha(0);
+    listen(*_gear, scene::Button::TRIGGERED, this, &OptionsScreen::onToggleClick);
+
+    _pause = addTo<display::Button>(*_gearBg, _buttonPage["option_pause"]);
+    _pause->setVisible(false);
+    listen(*_pause, scene::Button::TRIGGERED, this, &OptionsScreen::onToggleClick);
+}
+
+void OptionsScreen::showMenu(bool show) {
+    // There is no panel to open before the screen has been built.
+    if (show == _isMenuOpen || !_menu) {
+        return;
+    }
+    _isMenuOpen = show;
+    // Each tween starts from where its target stands, so a tap halfway turns everything back from there.
+    if (show) {
+        open();
+    } else {
+        close();
+    }
+    dispatchEvent(MENU_STATE_CHANGED);
+}
+
+void OptionsScreen::open() {
+    _bg->setVisible(true);
+    _menu->setVisible(true);
+    tween(_bgTween, *_bg, DIMMING_SECONDS, ease::inOut).fadeTo(1);
+    tween(_menuTween, *_menu, OPEN_SECONDS, ease::out)
+        .animate(scene::property::Y, (Config::stageHeight() - _menu->height()) / 2);
+    tween(_gearTween, *_gear, GEAR_SECONDS, ease::inOut).rotateTo(OPEN_GEAR_ROTATION);
+}
+
+void OptionsScreen::close() {
+    tween(_bgTween, *_bg, DIMMING_SECONDS, ease::inOut).fadeTo(0).onComplete([this] { _bg->setVisible(false); });
+    tween(_menuTween, *_menu, CLOSE_SECONDS, ease::in)
+        .animate(scene::property::Y, Config::stageHeight())
+        .onComplete([this] { _menu->setVisible(false); });
+    tween(_gearTween, *_gear, GEAR_SECONDS, ease::inOut).rotateTo(0);
+}
+
+void OptionsScreen::setPauseButton(bool visible) {
+    _state.pauseButton = visible;
+    applyState();
+}
+
+void OptionsScreen::setIsInGame(bool state) {
+    _state.inGame = state;
+    applyState();
+}
+
+void OptionsScreen::setSoundState(bool state) {
+    _state.soundOn = state;
+    applyState();
+}
+
+void OptionsScreen::setMusicState(bool state) {
+    _state.musicOn = state;
+    applyState();
+}
+
+void OptionsScreen::updateAvatar(std::string_view avatar) {
+    _state.avatar = avatar;
+    applyState();
+}
+
+void OptionsScreen::setAvatarSelect(bool visible) {
+    _state.avatarSelect = visible;
+    applyState();
+}
+
+void OptionsScreen::doAnimateIn() {
+    tween(*_gear, configuredSeconds("barIn"), ease::out).fadeTo(1).onComplete([this] { animationFinished(); });
+}
+
+void OptionsScreen::doAnimateOut() {
+    tween(*this, configuredSeconds("barOut"), ease::in).fadeTo(0).onComplete([this] { animationFinished(); });
+}
+
+} // namespace views

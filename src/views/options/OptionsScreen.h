@@ -1,0 +1,77 @@
+#pragma once
+
+#include "display/AnimatableScreen.h"
+#include "display/Button.h"
+#include "display/ImageContainer.h"
+#include "display/TouchBG.h"
+#include "views/options/OptionMenu.h"
+
+namespace views {
+
+/// The gear in the top-right corner, which opens and closes the options panel over a darkened stage. In a race a
+/// pause button stands in for it.
+class OptionsScreen : public display::AnimatableScreen {
+public:
+    /// The panel was asked to open or to close. It does not bubble.
+    static constexpr scene::EventType<> MENU_STATE_CHANGED{"menu_state.changed"};
+
+    /// Does nothing, and says nothing, when the panel is already opening or open (or closing or closed).
+    void showMenu(bool show);
+    void onToggleClick() { showMenu(!_isMenuOpen); }
+    void onBackClicked() { showMenu(false); }
+    /// True while the panel opens and while it is open.
+    bool isMenuOpen() const { return _isMenuOpen; }
+
+    // These may come before the screen has been built, which then starts as they left it.
+
+    void setPauseButton(bool visible);
+    void setIsInGame(bool state);
+    void setSoundState(bool state);
+    void setMusicState(bool state);
+    void updateAvatar(std::string_view avatar);
+    void setAvatarSelect(bool visible);
+
+    const OptionMenu& menu() const { return *_menu; }
+    const display::Button& gear() const { return *_gear; }
+    const display::Button& pause() const { return *_pause; }
+    const display::ImageContainer& plate() const { return *_gearBg; }
+    const display::TouchBG& dimming() const { return *_bg; }
+
+protected:
+    void onLoaderInitialized() override;
+    void onLoadComplete() override;
+    void doAnimateIn() override;
+    void doAnimateOut() override;
+
+private:
+    void buildPlate();
+    void open();
+    void close();
+    void applyState();
+
+    /// What the panel and the plate show, kept for when they are built.
+    struct State {
+        bool pauseButton = false;
+        bool inGame = false;
+        bool soundOn = false;
+        bool musicOn = false;
+        bool avatarSelect = false;
+        std::string avatar;
+    };
+
+    display::PageAsset _menuPage;
+    display::PageAsset _buttonPage;
+    controls::ButtonSounds _sounds;
+    bool _isMenuOpen = false;
+    State _state;
+    scene::TweenPtr _menuTween;
+    scene::TweenPtr _gearTween;
+    scene::TweenPtr _bgTween;
+    std::shared_ptr<display::TouchBG> _bg;
+    std::shared_ptr<display::ImageContainer> _gearBg;
+    std::shared_ptr<display::Button> _gear;
+    std::shared_ptr<display::Button> _pause;
+    std::shared_ptr<OptionMenu> _menu;
+};
+
+} // namespace views

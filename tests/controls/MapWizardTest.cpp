@@ -1,0 +1,165 @@
+#include "controls/map/MapWizard.h"
+
+#include "support/game/MapStage.h"
+#include "app/Config.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace controls::map;
+using support::Device;
+using support::MapStage;
+
+struct MapWizardTest : testing::TestWithParam<Device> {
+    MapStage stage{GetParam()};
+    std::shared_ptr<MapWizard> wizard = makeWizard();
+    std::vector<int> mascotsPicked;
+    std::vector<int> setsPicked;
+    int closings = 0;
+
+    std::shared_ptr<MapWizard> makeWizard() {
+        auto made = stage.layer().add<MapWizard>(stage.ui, stage.sound("button_down"), stage.sound("button_up"));
+        made->setPosition(std::round((stage.width() - made->width()) / 2), stage.height() + 50);
+        made->addEventListener(MascotSelect::MASCOT_SELECTED,
+                               [this](const MascotChoice& choice) { mascotsPicked.push_back(choice.id); });
+        made->addEventListener(AbilitySet::ABILITY_SET_SELECTED, [this](int id) { setsPicked.push_back(id); });
+        made->addEventListener(MapWizard::CLOSING, [this] { ++closings; });
+        return made;
+    }
+
+    void open(int starsTotal, int starsEarned = 0) {
+        wizard->updateMascotLocks(starsTotal, starsEarned);
+        wizard->reset();
+        wizard->animateIn();
+        stage.run(1.2);
+    }
+
+    static std::vector<MascotRecord> mascots() { return readMascots(app::Config::at("puzzle_mode.mascots")); }
+};
+
+TEST_P(MapWizardTest, WithOneMascotItOpensOnTheSetsAndItsBackButtonClosesIt) {
+    open(0);
+    EXPECT_EQ(wizard->mascotCount(), 1);
+    EXPECT_EQ(wizard->step(), MapWizard::STEP_ABILITY_MENU);
+    EXPECT_FALSE(wizard->isHiding());
+    stage.snap("wizard-abilities");
+    stage.game.tap(*wizard->abilityMenu().cards()[1]);
+    EXPECT_EQ(setsPicked, std::vector<int>{1});
+    EXPECT_EQ(wizard->step(), MapWizard::STEP_ABILITY_MENU);
+
+    stage.game.tap(wizard->backButton());
+    EXPECT_EQ(closings, 1);
+    EXPECT_TRUE(wizard->isHiding());
+    stage.run(0.7);
+    EXPECT_FALSE(wizard->visible());
+}
+
+TEST_P(MapWizardTest, WithSeveralMascotsAPickLeadsToTheSetsAndBackAgain) {
+    const std::vector<MascotRecord> all = mascots();
+    open(all[2].stars, all[2].stars - all[1].stars);
+    EXPECT_EQ(wizard->mascotCount(), 3);
+    EXPECT_EQ(wizard->step(), MapWizard::STEP_MASCOT_MENU);
+    // Only the mascot that this race won wears the badge.
+    const auto& cards = wizard->mascotMenu().cards();
+    EXPECT_FALSE(cards[0]->isNew());
+    EXPECT_FALSE(cards[1]->isNew());
+    EXPECT_TRUE(cards[2]->isNew());
+    EXPECT_EQ(wizard->unlockedMascot(), all[2].smallImage);
+    ASSERT_NE(wizard->mascotMenu().nextUnlock(), nullptr);
+    EXPECT_EQ(wizard->mascotMenu().nextUnlock()->getId(), all[3].id);
+    stage.snap("wizard-mascots");
+
+    stage.game.tap(*cards[1]);
+    EXPECT_EQ(mascotsPicked, std::vector<int>{all[1].id});
+    EXPECT_EQ(wizard->step(), MapWizard::STEP_ABILITY_MENU);
+    stage.game.tap(wizard->backButton());
+    EXPECT_EQ(wizard->step(), MapWizard::STEP_MASCOT_MENU);
+    EXPECT_EQ(closings, 0);
+    // A locked card takes no taps.
+    stage.game.tap(*cards[3]);
+    EXPECT_EQ(mascotsPicked.size(), 1U);
+}
+
+TEST_P(MapWizardTest, HelpPagesLeadBackToTheirMenus) {
+    open(100);
+    EXPECT_EQ(wizard->mascotMenu().nextUnlock(), nullptr);
+    stage.game.tap(wizard->helpButton());
+    EXPECT_EQ(wizard->step(), MapWizard::STEP_MASCOT_HELP);
+    EXPECT_FALSE(wizard->helpButton().visible());
+    stage.snap("wizard-mascot-help");
+    stage.game.tap(wizard->backButton());
+    EXPECT_EQ(wizard->step(), MapWizard::STEP_MASCOT_MENU);
+
+    int hooked = 0;
+    wizard->setupTutorial(MapWizard::STEP_ABILITY_MENU, [&] { ++hooked; });
+    wizard->selectMascot(-1);
+    EXPECT_EQ(mascotsPicked, std::vector<int>{mascots()[0].id});
+    EXPECT_EQ(hooked, 1);
+    stage.run(0.5);
+    stage.game.tap(wizard->helpButton());
+    EXPECT_EQ(wizard->step(), MapWizard::STEP_ABILITY_HELP);
+    stage.snap("wizard-ability-help");
+    stage.game.tap(wizard->backButton());
+    EXPECT_EQ(wizard->step(), MapWizard::STEP_ABILITY_MENU);
+    EXPECT_EQ(hooked, 2);
+    // A reset enters its first step under the old hook, then drops it.
+    wizard->setupTutorial(MapWizard::STEP_MASCOT_MENU, [&] { ++hooked; });
+    wizard->reset();
+    EXPECT_EQ(hooked, 3);
+    wizard->reset();
+    EXPECT_EQ(hooked, 3);
+}
+
+TEST_P(MapWizardTest, LockedSetsTakeNoTapsAndShowTheirPrices) {
+    open(0);
+    const auto& cards = wizard->abilityMenu().cards();
+    EXPECT_EQ(cards[0]->costLine(), "Free");
+    EXPECT_EQ(cards[1]->costLine(),
+              std::to_string(app::Config::at("puzzle_mode.ability_sets").at(1)["cost"].integer()));
+    wizard->updateAbilityLocks({true, false, true, false});
+    EXPECT_TRUE(cards[0]->isLocked());
+    EXPECT_FALSE(cards[1]->isLocked());
+    EXPECT_TRUE(cards[2]->isLocked());
+    stage.run(0.1);
+    stage.snap("wizard-locked");
+    stage.game.tap(*cards[0]);
+    EXPECT_TRUE(setsPicked.empty());
+    wizard->updateAbilityLocks({false});
+    EXPECT_FALSE(cards[0]->isLocked());
+    EXPECT_TRUE(cards[2]->isLocked());
+    int hooked = 0;
+    wizard->setupTutorial(MapWizard::STEP_ANIMATING_IN, [&] { ++hooked; });
+    wizard->animateIn();
+    wizard->animateIn();
+    EXPECT_EQ(hooked, 2);
+    // A reset opens every set.
+    wizard->reset();
+    EXPECT_FALSE(cards[2]->isLocked());
+}
+
+TEST_P(MapWizardTest, TheStripSweepsTowardTheSelectedMascot) {
+    const std::vector<MascotRecord> all = mascots();
+    wizard->updateMascotLocks(1000, 0);
+    const auto& cards = wizard->mascotMenu().cards();
+    const zintar::display::SwipeBox& box = wizard->mascotMenu().swipeBox();
+    const auto inView = [&](const MascotSelect& card) {
+        const scene::Rect shown = card.getBounds(&box);
+        return shown.x >= 0 && shown.right() <= box.width();
+    };
+    for (const std::size_t picked : {cards.size() - 1, std::size_t{0}}) {
+        wizard->selectMascot(all[picked].id);
+        wizard->reset();
+        // The map passes every frame on to the wizard.
+        for (int frame = 0; frame < 90; ++frame) {
+            wizard->update(1.0 / 60);
+            stage.game.frame();
+        }
+        EXPECT_TRUE(inView(*cards[picked])) << picked;
+        EXPECT_EQ(wizard->step(), MapWizard::STEP_MASCOT_MENU);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, MapWizardTest, testing::Values(Device::Desktop, Device::Phone));
+
+} // namespace
