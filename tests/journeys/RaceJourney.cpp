@@ -79,9 +79,11 @@ TEST_P(RaceJourney, ARaceIsPlayedByTapsAndKeysToTheEnd) {
     game.run(3);
     game.snap("race-over");
 
-    game.context().sendSignal(contexts::SIGNAL_OPTION_EXIT_GAMEPLAY_CLICKED);
-    game.waitForScreenToGo("game");
+    // The pieces leave, and the race screen goes by itself.
+    game.waitForScreenToGo("game", 10);
     EXPECT_EQ(game.context().getScreen("game"), nullptr);
+    game.run(2);
+    game.snap("race-left");
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, RaceJourney, testing::Values(support::Device::Desktop, support::Device::Phone),
