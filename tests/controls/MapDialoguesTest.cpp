@@ -1,4 +1,4 @@
-#include "MapStage.h"
+#include "support/game/MapStage.h"
 #include "controls/map/CharacterDialogue.h"
 #include "controls/map/ResultFlash.h"
 #include "display/Image.h"

@@ -5,6 +5,7 @@
 #include "controls/character/Mascot.h"
 #include "controls/game/TickCounts.h"
 #include "controls/sim/SimControl.h"
+#include "models/player_stats/PlayerStats.h"
 #include "platform/Host.h"
 #include "simulation/Sim.h"
 
@@ -114,6 +115,15 @@ void BaseSimComponent::reactToTick(int cleared, int received) {
     if (reaction.emotion && _character) {
         _character->emote(reaction.emotion, reaction.animateArms);
     }
+}
+
+std::optional<int> BaseSimComponent::placeIn(const app::Standings& standings) const {
+    for (std::size_t place = 0; place < standings.size(); ++place) {
+        if (standings[place]->id() == _id) {
+            return static_cast<int>(place);
+        }
+    }
+    return std::nullopt;
 }
 
 void BaseSimComponent::onMainSimGameOver() {

@@ -3,6 +3,7 @@
 #include "controls/game/GameScreenComponent.h"
 
 #include <memory>
+#include <optional>
 
 namespace simulation {
 struct ShiftedEvent;
@@ -63,6 +64,8 @@ protected:
     /// The cannon follows a board shift. The base has no cannon.
     virtual void moveCannon(const simulation::ShiftedEvent& /*event*/) {}
     virtual void fireCannon() {}
+    /// The board's place in standings in rank order, 0 for the lead; none when it is not among them.
+    std::optional<int> placeIn(const app::Standings& standings) const;
     /// Where the board stands, once a subclass has worked it out.
     void setPlace(double x, double y) {
         _x = x;

@@ -161,14 +161,8 @@ void LargeSimComponent::lineUpCannon() {
 }
 
 void LargeSimComponent::onStatsChanged(const app::Standings& standings) {
-    if (!_rank) {
-        return;
-    }
-    for (std::size_t place = 0; place < standings.size(); ++place) {
-        if (standings[place]->id() == id()) {
-            _rank->setRank(static_cast<int>(place));
-            return;
-        }
+    if (const std::optional<int> place = placeIn(standings); place && _rank) {
+        _rank->setRank(*place);
     }
 }
 

@@ -71,8 +71,8 @@ BoardBench::BoardBench(GameDriver& driver, const SimControlOptions& options, dou
     app::App& root = *app::App::instance();
     root.addChild(_holder);
 
-    // The game goes on loading its own screens after this, so the flag must outlive the constructor.
-    auto loaded = std::make_shared<bool>(false);
+    // Shared, since the listener stays for the bench's life and hears the game's later loads too.
+    const auto loaded = std::make_shared<bool>(false);
     zintar::assets::AssetManager& assets = root.assetManager();
     _holder->janitor().addEventListener(assets, zintar::assets::AssetManager::LOADING_COMPLETE,
                                         [loaded] { *loaded = true; });

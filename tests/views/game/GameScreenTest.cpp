@@ -1,5 +1,7 @@
 // The race screen with a puzzle race of the real game running: its assembly, layers, clock, pause and input.
 
+#include "views/game/GameScreen.h"
+
 #include "app/Publisher.h"
 #include "contexts/Flow.h"
 #include "controls/game/AnimationComponent.h"
@@ -17,10 +19,9 @@
 #include "models/Models.h"
 #include "models/game_modes/GameMode.h"
 #include "models/game_modes/PuzzleMode.h"
-#include "simulation/Sim.h"
 #include "scene/Quad.h"
+#include "simulation/Sim.h"
 #include "support/game/GameDriver.h"
-#include "views/game/GameScreen.h"
 
 #include <gtest/gtest.h>
 
@@ -81,10 +82,9 @@ std::vector<bool> kinds(const GameScreen& screen) {
 TEST_F(RaceScreenTest, LandscapeHasFiveBoardsAndTheRankBar) {
     const GameScreen& screen = start();
     using namespace controls;
-    const auto matches =
-        kinds<CharacterTextureComponent, LargeSimComponent, SmallSimComponent, SmallSimComponent, SmallSimComponent,
-              SmallSimComponent, InputAreaComponent, BubbleTransferComponent, ClockComponent, CommentaryComponent,
-              RankBarComponent, AnimationComponent>(screen);
+    const auto matches = kinds<CharacterTextureComponent, LargeSimComponent, SmallSimComponent, SmallSimComponent,
+                               SmallSimComponent, SmallSimComponent, InputAreaComponent, BubbleTransferComponent,
+                               ClockComponent, CommentaryComponent, RankBarComponent, AnimationComponent>(screen);
     EXPECT_EQ(matches, std::vector<bool>(13, true));
     // The left column, then the right, each 13 points from the edge.
     EXPECT_EQ(screen.getSimComponent(1002)->x(), 45);
@@ -101,9 +101,9 @@ struct PortraitScreenTest : RaceScreenTest {
 TEST_F(PortraitScreenTest, PortraitHasOneBoardAndTheBanners) {
     const GameScreen& screen = start();
     using namespace controls;
-    const auto matches = kinds<CharacterTextureComponent, LargeSimComponent, InputAreaComponent,
-                               BubbleTransferComponent, ClockComponent, CommentaryComponent, SingleArrowComponent,
-                               RankBarComponent, AnimationComponent>(screen);
+    const auto matches =
+        kinds<CharacterTextureComponent, LargeSimComponent, InputAreaComponent, BubbleTransferComponent, ClockComponent,
+              CommentaryComponent, SingleArrowComponent, RankBarComponent, AnimationComponent>(screen);
     EXPECT_EQ(matches, std::vector<bool>(10, true));
     EXPECT_EQ(screen.getSimComponent(1002), nullptr);
     EXPECT_EQ(screen.getSimControl(1005), nullptr);
@@ -201,6 +201,32 @@ TEST_F(FireOnReleaseTest, AShotLeavesWithTheFingerUnlessItLiftsInTheSwapBand) {
     EXPECT_NE(input.find('a'), std::string::npos);
     EXPECT_EQ(input.find('f'), std::string::npos);
     EXPECT_EQ(input.find('s'), std::string::npos);
+}
+
+} // namespace
+
+namespace {
+
+struct ZoomedWindowTest : RaceScreenTest {
+    ZoomedWindowTest() : RaceScreenTest({.zoom = 2}) {}
+};
+
+TEST_F(ZoomedWindowTest, APointerRestingOnTheStageIsAimedAtWhenTheRaceStarts) {
+    GameScreen& screen = start();
+    std::vector<double> angles;
+    janitor.subscribe(Publisher::GAME_CONTROLS_AIM, [&](double angle) { angles.push_back(angle); });
+    // Still untouchable, so the move itself aims at nothing.
+    const scene::Point resting{330, 150};
+    game.movePointer(resting);
+    game.frame();
+    EXPECT_TRUE(angles.empty());
+    game.waitUntil([&] { return screen.timerStarted(); }, "the countdown's end");
+
+    const controls::sim::SimControl& board = *screen.getSimControl(GameScreen::MAIN_SIM_ID);
+    const scene::Point local = board.globalToLocal(resting);
+    ASSERT_FALSE(angles.empty());
+    EXPECT_DOUBLE_EQ(angles.front(), board.getAimAngle({local.x, local.y}));
+    EXPECT_LT(angles.front(), -0.1);
 }
 
 } // namespace
