@@ -50,6 +50,29 @@ TEST(BoardParts, DrawAFlyingBubbleAtMostOneTickAheadOfTheBoard) {
     EXPECT_NEAR(shot.y(), ahead.y, 1e-9);
 }
 
+TEST(BoardParts, SoundTheirShotsAndPopsButOnlyWhenAsked) {
+    for (const bool sounds : {true, false}) {
+        GameDriver driver;
+        controls::sim::SimControlOptions options = BoardBench::largeOptions();
+        options.playSounds = sounds;
+        BoardBench bench(driver, options);
+        // The title's music plays under the board.
+        const std::size_t music = driver.soundsPlaying();
+        std::size_t loudest = 0;
+        bench.playUntil(
+            [&] {
+                loudest = std::max(loudest, driver.soundsPlaying());
+                return bench.eventsSeen("Popped") > 0 && loudest > music + 1;
+            },
+            20);
+        if (sounds) {
+            EXPECT_GT(loudest, music + 1) << "landings and pops";
+        } else {
+            EXPECT_EQ(loudest, music);
+        }
+    }
+}
+
 TEST(BoardParts, StopTheAimLineJustPastThePointer) {
     GameDriver driver;
     controls::sim::SimControlOptions options = BoardBench::largeOptions();
