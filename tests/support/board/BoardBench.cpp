@@ -71,8 +71,8 @@ BoardBench::BoardBench(GameDriver& driver, const SimControlOptions& options, dou
     app::App& root = *app::App::instance();
     root.addChild(_holder);
 
-    // Shared, since the listener stays for the bench's life and hears the game's later loads too.
-    const auto loaded = std::make_shared<bool>(false);
+    // The game goes on loading its own screens after this, so the flag must outlive the constructor.
+    auto loaded = std::make_shared<bool>(false);
     zintar::assets::AssetManager& assets = root.assetManager();
     _holder->janitor().addEventListener(assets, zintar::assets::AssetManager::LOADING_COMPLETE,
                                         [loaded] { *loaded = true; });
@@ -100,6 +100,11 @@ std::shared_ptr<scene::TextureAtlas> BoardBench::page() const {
 
 scene::Point BoardBench::origin() const {
     return {_view->x(), _view->y()};
+}
+
+int BoardBench::eventsSeen(std::string_view kind) const {
+    const auto found = _events.find(kind);
+    return found == _events.end() ? 0 : found->second;
 }
 
 bool BoardBench::push(simulation::InputEvent event) {
@@ -155,6 +160,9 @@ void BoardBench::frame(double frameSeconds) {
         _sim->update();
         if ((_sim->changedMask() & _view->options().updateMask) != 0) {
             _view->sync(*_sim);
+            for (const simulation::GameEvent& event : _sim->gameEvents()) {
+                ++_events[std::string(simulation::kindName(event))];
+            }
         }
     }
     _view->update(frameSeconds);
