@@ -73,6 +73,30 @@ TEST(BoardParts, SoundTheirShotsAndPopsButOnlyWhenAsked) {
     }
 }
 
+TEST(BoardParts, CanBeDisposedInTheMiddleOfEverything) {
+    GameDriver driver;
+    BoardBench bench(driver);
+    const auto popping = [&] {
+        for (const Bubble* bubble : bench.view().renderBubbles()) {
+            if (bubble->popped && bubble->animating()) {
+                return true;
+            }
+        }
+        return false;
+    };
+    ASSERT_TRUE(bench.playUntil(popping, 20));
+    const simulation::AbilityDB& abilities = models::Models::simConfig().abilities;
+    bench.view().abilitySpinner()->spin({abilities.getAbility(1), abilities.getAbility(4)}, *abilities.getAbility(4));
+    bench.frame();
+    // Pops still to sound, a reveal under way, a shot in the cannon: the board goes, and the game runs on.
+    bench.view().dispose();
+    bench.view().dispose();
+    driver.run(3);
+    EXPECT_TRUE(bench.view().renderBubbles().empty());
+    // A late tick or frame from an owner that has not yet let go does no harm either.
+    bench.play(0.5);
+}
+
 TEST(BoardParts, StopTheAimLineJustPastThePointer) {
     GameDriver driver;
     controls::sim::SimControlOptions options = BoardBench::largeOptions();
