@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace {
 
@@ -95,6 +96,40 @@ TEST(BoardParts, CanBeDisposedInTheMiddleOfEverything) {
     EXPECT_TRUE(bench.view().renderBubbles().empty());
     // A late tick or frame from an owner that has not yet let go does no harm either.
     bench.play(0.5);
+}
+
+TEST(BoardParts, GuideAShotToWhereItLands) {
+    GameDriver driver;
+    BoardBench bench(driver);
+    bench.setShooting(false);
+    for (const double angle : {0.05, 0.6, -0.9}) {
+        SCOPED_TRACE(angle);
+        bench.push(simulation::AimEvent(bench.sim(), angle));
+        bench.play(0.4);
+        const controls::sim::AimPath& guide = *bench.view().aimer()->aimPath();
+        ASSERT_GE(guide.linesInUse(), 1);
+        const controls::sim::AimLine& last = guide.line(guide.linesInUse() - 1);
+        const scene::Point end{last.x() + std::sin(last.rotation()) * last.length(),
+                               last.y() - std::cos(last.rotation()) * last.length()};
+
+        ASSERT_TRUE(bench.push(simulation::FireEvent()));
+        std::optional<scene::Point> landed;
+        bench.playUntil(
+            [&] {
+                for (const simulation::GameEvent& event : bench.sim().gameEvents()) {
+                    if (const auto* hit = std::get_if<simulation::CollisionEvent>(&event)) {
+                        const simulation::SimVector at = hit->bubble->pos + hit->collisionOffset;
+                        landed = scene::Point{at.x, at.y};
+                    }
+                }
+                return landed.has_value();
+            },
+            5);
+        ASSERT_TRUE(landed);
+        EXPECT_NEAR(end.x, landed->x, 1e-6);
+        EXPECT_NEAR(end.y, landed->y, 1e-6);
+        ASSERT_TRUE(bench.settle());
+    }
 }
 
 TEST(BoardParts, StopTheAimLineJustPastThePointer) {
