@@ -4,6 +4,8 @@
 #include "controls/sim/BubbleTransferLayer.h"
 #include "controls/sim/Popper.h"
 #include "controls/sim/SimControl.h"
+#include "controls/sim/particles/ParticleManager.h"
+#include "display/Sprite.h"
 #include "models/Models.h"
 #include "scene/Container.h"
 #include "simulation/config/SimConfig.h"
@@ -186,6 +188,48 @@ TEST(BoardParts, SpreadAChainOfPopsAcrossTheSpeakersAndStaggerThem) {
     for (Bubble* bubble : chain) {
         bubble->animationContainer().update(1);
         EXPECT_EQ(bubble->scaleX(), 0) << "gone once popped";
+    }
+}
+
+TEST(BoardParts, BlastARowOutwardOneCellAtATimeInsideTheWalls) {
+    GameDriver driver;
+    const auto shiftLayer = std::make_shared<display::Sprite>();
+    const auto fixedLayer = std::make_shared<display::Sprite>();
+    controls::sim::particles::ParticleManager particles(*shiftLayer, *fixedLayer, false, false);
+    Popper popper(nullptr, &particles);
+    const double spacing = 0.03;
+    const int perBurst = 7;
+
+    // From the first column, three cells each way: only the cells inside the board burst.
+    popper.setLineExplosionCenter({15, 100}, 3);
+    EXPECT_THAT(std::vector<double>(popper.lineTimers().begin(), popper.lineTimers().begin() + 5),
+                testing::ElementsAre(spacing, 2 * spacing, 3 * spacing, 4 * spacing, 0));
+    std::vector<int> counts;
+    for (int step = 0; step < 5; ++step) {
+        popper.update(spacing);
+        counts.push_back(particles.shiftGroup().particleCount());
+    }
+    EXPECT_THAT(counts, testing::ElementsAre(perBurst, 2 * perBurst, 3 * perBurst, 4 * perBurst, 4 * perBurst));
+    EXPECT_EQ(particles.noShiftGroup().particleCount(), 0);
+    particles.dispose();
+}
+
+TEST(BoardParts, JiggleTheNeighboursOfALandingShotAsDeepAsAsked) {
+    for (const int depth : {0, 2}) {
+        SCOPED_TRACE(depth);
+        GameDriver driver(
+            {.config = R"({"sim_ui": {"animation": {"jiggle": {"depth": )" + std::to_string(depth) + "}}}}"});
+        BoardBench bench(driver);
+        ASSERT_TRUE(bench.playUntil([&] { return bench.eventsSeen("Collision") > 0; }, 10));
+        int jiggling = 0;
+        for (const Bubble* bubble : bench.view().renderBubbles()) {
+            jiggling += bubble->inPlay && !bubble->deleted && bubble->animating() ? 1 : 0;
+        }
+        if (depth == 0) {
+            EXPECT_EQ(jiggling, 1) << "the shot alone";
+        } else {
+            EXPECT_GT(jiggling, 2);
+        }
     }
 }
 
