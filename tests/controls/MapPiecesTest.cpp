@@ -219,6 +219,25 @@ TEST_F(MapPiecesTest, TheCrowdRepeatsEveryTile) {
     EXPECT_EQ(mascots[5]->x(), mascots[5 + 44]->x());
 }
 
+TEST_F(MapPiecesTest, PiecesMayBeDisposedInTheMiddleOfTheirMotions) {
+    const auto airship = stage.layer().add<Airship>(stage.story, "bonus", 0, "0", 0, 0.0);
+    const auto sign = makeSign("normal");
+    const auto train = stage.layer().add<Train>(stage.story, shippedMascots(), std::nullopt);
+    train->updateMascotLocks(1000);
+    stage.run(0.5);
+    sign->unlock();
+    train->updateMascots(10);
+    stage.run(0.1);
+    for (int twice = 0; twice < 2; ++twice) {
+        airship->dispose();
+        sign->dispose();
+        train->dispose();
+    }
+    stage.run(1);
+    EXPECT_TRUE(airship->disposed());
+    EXPECT_FALSE(sign->parent());
+}
+
 /// Everything the map shows on its track, for the eye.
 class MapPiecesLook : public testing::TestWithParam<Device> {};
 
