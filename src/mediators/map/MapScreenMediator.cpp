@@ -2,6 +2,7 @@
 
 #include "app/Config.h"
 #include "controls/map/AbilitySet.h"
+#include "controls/map/AvatarButton.h"
 #include "controls/map/MascotSelect.h"
 #include "models/Models.h"
 #include "models/game_modes/PuzzleMode.h"
@@ -32,6 +33,8 @@ MapScreenMediator::MapScreenMediator(MapScreen& view)
     });
     listen(controls::map::AbilitySet::ABILITY_SET_SELECTED,
            [](int abilitySetId) { Publisher::send_p(Publisher::PUZZLE_ABILITY_CHANGED, abilitySetId); });
+    listen(controls::map::AvatarButton::AVATAR_SELECTED,
+           [](const std::string& avatar) { Publisher::send_p(Publisher::PUZZLE_AVATAR_SELECTED, avatar); });
     listen(MapScreen::RATE_GAME_CLICKED, [] { Publisher::send(Publisher::PUZZLE_RATE_GAME_CLICKED); });
     subscribe(Publisher::MODEL_USER_PROFILE_CHANGED, [this] { refresh(false); });
 }

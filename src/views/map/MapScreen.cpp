@@ -52,6 +52,14 @@ constexpr double RESULTS_DELAY = 1;
 constexpr double WIZARD_MARGIN = 10;
 constexpr double WIZARD_PARKING = 50;
 
+constexpr double STAT_BAR_ROOM = 60;
+constexpr double STAT_BAR_LEFT = 5;
+constexpr double STAT_BAR_PARKING = 20;
+constexpr double STAT_BAR_Y_PORTRAIT = 4;
+constexpr double STAT_BAR_Y_LANDSCAPE = 10;
+/// The train's smoke comes out this far right of its x.
+constexpr double CHIMNEY_AHEAD = 37;
+
 constexpr double FADE_TIME = 1;
 constexpr double STAT_BAR_TIME = 1;
 
@@ -134,6 +142,9 @@ void MapScreen::buildScene() {
     _controls->setVisible(false);
     listen(_controls->previousArrow(), scene::Button::TRIGGERED, [this] { onArrowPrevClick(); });
     listen(_controls->nextArrow(), scene::Button::TRIGGERED, [this] { onArrowNextClick(); });
+    _modeList = make<controls::map::ModeList>(_story);
+    _controls->setModeList(_modeList);
+    listen(*_modeList, controls::map::ModeList::MODE_CHANGED, [this](const std::string& mode) { onChangeMode(mode); });
     if (display::Button* rate = _controls->rateButton()) {
         listen(*rate, scene::Button::TRIGGERED, [this] { dispatchEvent(RATE_GAME_CLICKED); });
     }
@@ -148,6 +159,19 @@ void MapScreen::buildScene() {
     _wizard->setY(Config::stageHeight() + WIZARD_PARKING);
     _wizard->setVisible(false);
     listen(*_wizard, controls::map::MapWizard::CLOSING, [this] { hideMenu(); });
+
+    _statBar = add<controls::map::StatBar>(_story, plain(_coinSounds), plain(_gemSounds));
+    if (Config::isPortraitMode()) {
+        // The right end of the stage is left free for the options button.
+        const double room = Config::stageWidth() - STAT_BAR_ROOM;
+        if (_statBar->width() > room) {
+            _statBar->setScale(room / _statBar->width());
+        }
+        _statBar->setX(std::round(STAT_BAR_LEFT + (room - _statBar->width()) / 2));
+    } else {
+        _statBar->setX(std::round((Config::stageWidth() - _statBar->width()) / 2));
+    }
+    _statBar->setY(-(_statBar->height() + STAT_BAR_PARKING));
 
     _flash = add<controls::map::ResultFlash>(_story, plain(_starSounds),
                                              display::SoundAsset<>(_resultNoteSound.asset(), _resultNoteSound.uri()),
@@ -171,6 +195,9 @@ void MapScreen::buildPieces() {
     _airship->setVisible(false);
     buildPuzzleArrow();
     _motion.setPieces({_map.get(), _train.get(), _villain.get(), _airship.get()});
+    _particleLayer = make<display::Sprite>();
+    _particles.emplace(*_particleLayer, _story);
+    _motion.setSmokeFollower([this](scene::Point chimney) { followSmoke(chimney); });
 }
 
 void MapScreen::buildPuzzleArrow() {
@@ -187,6 +214,9 @@ void MapScreen::buildPuzzleArrow() {
 
 void MapScreen::dispose() {
     _motion.stopMap();
+    if (_particles) {
+        _particles->dispose();
+    }
     AnimatableScreen::dispose();
 }
 
@@ -199,8 +229,14 @@ void MapScreen::update(double deltaTime) {
     if (_train) {
         _train->updateMascots(deltaTime);
     }
+    if (_particles) {
+        _particles->update(deltaTime);
+    }
     if (_wizard) {
         _wizard->update(deltaTime);
+    }
+    if (_statBar) {
+        _statBar->update(deltaTime);
     }
     if (_crowd) {
         _crowd->update(deltaTime);
@@ -215,11 +251,14 @@ void MapScreen::setupMap(std::string_view mode, const std::vector<models::Missio
     clearMap();
     _state.mode = mode;
     _state.missionCount = static_cast<int>(missions.size());
+    _modeList->setMode(_state.mode);
     const bool hard = _state.isHard();
     _motion.setHardGroup(hard);
     _villain->setVisible(_state.isNormal());
     _map->setMode(hard ? MAP_MODE_HARD : (_state.isNormal() ? MAP_MODE_NORMAL : MAP_MODE_OTHER));
 
+    _particleLayer->removeFromParent();
+    _map->addChild(_particleLayer);
     if (auto* trainLayer = _map->getContainer("trainLayer")) {
         trainLayer->addChild(_villain);
         trainLayer->addChild(_train);
@@ -308,6 +347,7 @@ void MapScreen::clearMap() {
         _motion.setCrowd(nullptr);
         discard(_crowd);
     }
+    discard(_intro);
     discard(_missions);
     discard(_signs);
     if (_puzzleArrow) {
@@ -341,9 +381,9 @@ void MapScreen::showAirship() {
     _motion.moveAirship(center, AIRSHIP_DESCENT);
 }
 
-void MapScreen::updateStatBar(int coins, int premiumCoins, bool /*instantUpdate*/) {
-    _coins = coins - _lastCoinsEarned;
-    _premiumCoins = premiumCoins - _lastGemsEarned;
+void MapScreen::updateStatBar(int coins, int premiumCoins, bool instantUpdate) {
+    _statBar->setCoins(coins - _lastCoinsEarned, instantUpdate);
+    _statBar->setPremium(premiumCoins - _lastGemsEarned, instantUpdate);
 }
 
 void MapScreen::updateAvatar(const std::string& avatar) {
@@ -356,7 +396,19 @@ void MapScreen::updateAvatar(const std::string& avatar) {
     }
 }
 
-void MapScreen::lockBurst(double /*x*/, double /*y*/) {}
+void MapScreen::lockBurst(double x, double y) {
+    if (_particles) {
+        _particles->doLockBurst(x, y);
+    }
+}
+
+void MapScreen::followSmoke(scene::Point chimney) {
+    auto* trainLayer = _map->getContainer("trainLayer");
+    if (!_particles || !trainLayer) {
+        return;
+    }
+    _particles->setSmokePosition(trainLayer->x() + _train->x() + CHIMNEY_AHEAD, trainLayer->y() + chimney.y);
+}
 
 void MapScreen::moveTrainTo(const PuzzleSign& sign) {
     _motion.moveTrain(_motion.trainTarget(sign));
@@ -385,13 +437,24 @@ void MapScreen::doAnimateIn() {
     _wizard->setVisible(false);
     _fadeCover->setVisible(true);
     _fadeCover->setAlpha(0);
+    if (_statBarSlide) {
+        _statBarSlide->cancel();
+    }
+    _statBar->setY(-(_statBar->height() + STAT_BAR_PARKING));
     hideUI(true);
+    auto* introLayer = _map->getContainer("introLayer");
+    if (_motion.atLeftEnd() && introLayer) {
+        discard(_intro);
+        _intro = make<controls::map::Intro>(_story);
+        introLayer->addChildAt(_intro, 0);
+    }
     fadeInOutBg(
         [this] {
             _map->setVisible(true);
             _controls->setVisible(true);
             _isScreenReady = true;
             showUI();
+            slideStatBar(true);
         },
         [this] {
             if (_motion.atLeftEnd()) {
@@ -401,7 +464,14 @@ void MapScreen::doAnimateIn() {
         });
 }
 
+void MapScreen::slideStatBar(bool in) {
+    const double shown = Config::isPortraitMode() ? STAT_BAR_Y_PORTRAIT : STAT_BAR_Y_LANDSCAPE;
+    tween(_statBarSlide, *_statBar, STAT_BAR_TIME, in ? scene::ease::out : scene::ease::in)
+        .animate(scene::property::Y, in ? shown : -(_statBar->height() + STAT_BAR_PARKING));
+}
+
 void MapScreen::doAnimateOut() {
+    slideStatBar(false);
     hideUI();
     fadeInOutBg(
         [this] {
@@ -412,10 +482,22 @@ void MapScreen::doAnimateOut() {
 }
 
 void MapScreen::characterSelect() {
-    playPreIntro();
+    discard(_avatarMenu);
+    _preIntroStarted = false;
+    _avatarMenu = add<controls::map::AvatarMenuIntro>(
+        _ui, display::SoundAsset<>(_buttonDown.asset(), _buttonDown.uri()),
+        display::SoundAsset<>(_buttonUp.asset(), _buttonUp.uri()), [this] { playPreIntro(); });
+    _avatarMenu->setPosition(std::round((Config::stageWidth() - _avatarMenu->width()) / 2), Config::stageHeight());
+    _avatarMenu->animateY(std::floor((Config::stageHeight() - _avatarMenu->height()) / 2), scene::ease::out);
 }
 
 void MapScreen::playPreIntro() {
+    if (std::exchange(_preIntroStarted, true)) {
+        return;
+    }
+    if (_intro) {
+        _intro->start();
+    }
     delayCall(INTRO_DIALOGUE_DELAY, [this] {
         triggerCharacterDialogue(_config.intro.image, Locale::text(_config.intro.comment), [this] { playIntro(); });
     });
@@ -740,8 +822,8 @@ void MapScreen::updateStatBarEarnings(int coinsEarned, int gemsEarned) {
 }
 
 void MapScreen::releaseEarnings() {
-    _coins += _lastCoinsEarned;
-    _premiumCoins += _lastGemsEarned;
+    _statBar->addCoins(_lastCoinsEarned);
+    _statBar->addGems(_lastGemsEarned);
     _lastCoinsEarned = 0;
     _lastGemsEarned = 0;
 }
