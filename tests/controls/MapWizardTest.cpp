@@ -1,7 +1,7 @@
 #include "controls/map/MapWizard.h"
 
-#include "support/game/MapStage.h"
 #include "app/Config.h"
+#include "support/game/MapStage.h"
 
 #include <gtest/gtest.h>
 
