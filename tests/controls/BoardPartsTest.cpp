@@ -34,6 +34,22 @@ TEST(BoardParts, AimAtAPointFromTheShotOrigin) {
     bench.view().setBubbleVisible(123456, false);
 }
 
+TEST(BoardParts, DrawAFlyingBubbleAtMostOneTickAheadOfTheBoard) {
+    GameDriver driver;
+    BoardBench bench(driver);
+    ASSERT_TRUE(bench.playUntil([&] { return bench.sim().firingBubble() != nullptr; }, 5));
+    const Bubble& shot = *bench.view().findBubble(bench.sim().firingBubble()->id);
+    const simulation::SimVector simulated = bench.sim().firingBubble()->pos;
+    simulation::SimVector ahead;
+    bench.sim().firingBubble()->path->peekAhead(ahead, bench.sim().config().deltaTime());
+    // The board stands still while the view runs on.
+    for (int frame = 0; frame < 10; ++frame) {
+        bench.view().update(1.0 / 144);
+    }
+    EXPECT_NE(shot.y(), simulated.y);
+    EXPECT_NEAR(shot.y(), ahead.y, 1e-9);
+}
+
 TEST(BoardParts, StopTheAimLineJustPastThePointer) {
     GameDriver driver;
     controls::sim::SimControlOptions options = BoardBench::largeOptions();

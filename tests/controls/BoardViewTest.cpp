@@ -82,6 +82,9 @@ TEST(BoardView, DrawsTheGridAsSimulatedOnceAGameComesToRest) {
         }
         bench.play(20);
         EXPECT_GT(bench.shotsFired(), 10);
+        for (const char* kind : {"Fired", "Collision", "Popped", "Dropped", "Shifted", "Reloaded"}) {
+            EXPECT_GT(bench.eventsSeen(kind), 0) << kind;
+        }
         ASSERT_TRUE(bench.settle());
         expectDrawnAsSimulated(bench);
         driver.snap("board-rest");

@@ -1,7 +1,7 @@
-#include "MapStage.h"
 #include "controls/map/CharacterDialogue.h"
 #include "controls/map/ResultFlash.h"
 #include "display/Image.h"
+#include "support/game/MapStage.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,3 @@
-#include "MapStage.h"
 #include "app/Config.h"
 #include "controls/map/Airship.h"
 #include "controls/map/MascotTinyField.h"
@@ -7,6 +6,7 @@
 #include "controls/map/Train.h"
 #include "controls/map/Villain.h"
 #include "display/Image.h"
+#include "support/game/MapStage.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "controls/map/MapWizard.h"
 
-#include "MapStage.h"
 #include "app/Config.h"
+#include "support/game/MapStage.h"
 
 #include <gtest/gtest.h>
 
@@ -136,6 +136,28 @@ TEST_P(MapWizardTest, LockedSetsTakeNoTapsAndShowTheirPrices) {
     // A reset opens every set.
     wizard->reset();
     EXPECT_FALSE(cards[2]->isLocked());
+}
+
+TEST_P(MapWizardTest, TheStripSweepsTowardTheSelectedMascot) {
+    const std::vector<MascotRecord> all = mascots();
+    wizard->updateMascotLocks(1000, 0);
+    const auto& cards = wizard->mascotMenu().cards();
+    const zintar::display::SwipeBox& box = wizard->mascotMenu().swipeBox();
+    const auto inView = [&](const MascotSelect& card) {
+        const scene::Rect shown = card.getBounds(&box);
+        return shown.x >= 0 && shown.right() <= box.width();
+    };
+    for (const std::size_t picked : {cards.size() - 1, std::size_t{0}}) {
+        wizard->selectMascot(all[picked].id);
+        wizard->reset();
+        // The map passes every frame on to the wizard.
+        for (int frame = 0; frame < 90; ++frame) {
+            wizard->update(1.0 / 60);
+            stage.game.frame();
+        }
+        EXPECT_TRUE(inView(*cards[picked])) << picked;
+        EXPECT_EQ(wizard->step(), MapWizard::STEP_MASCOT_MENU);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, MapWizardTest, testing::Values(Device::Desktop, Device::Phone));

@@ -1,5 +1,6 @@
 #include "support/relay/MatchFeeder.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -16,7 +17,11 @@ TEST(FuzzCasesTest, EveryKeptInputEndsCleanly) {
         std::ifstream in(entry.path(), std::ios::binary);
         const platform::Bytes input((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         SCOPED_TRACE(entry.path().filename().string());
-        EXPECT_NO_THROW(feeder.feed(input));
+        std::string error;
+        EXPECT_NO_THROW(error = feeder.feed(input));
+        // The names say what each did when it was found; a board that plays differently may change that.
+        EXPECT_THAT(error, testing::AnyOf("", "Malformed message!", "Oops", testing::StartsWith("Oops Got:"),
+                                          "CRC failed", "Version mismatch", "Too many messages waiting!"));
         ++cases;
     }
     EXPECT_GT(cases, 0);

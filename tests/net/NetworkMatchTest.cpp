@@ -153,6 +153,28 @@ TEST_F(NetworkMatch, SeatsDrivenHereLeadByTheLatencyAndThenWaitForThePeers) {
     EXPECT_EQ(boardAt(1).currentTick(), 19 + LATENCY);
 }
 
+TEST_F(NetworkMatch, FramesSpentWaitingKeepNoTime) {
+    start();
+    frame(2, LATENCY);
+    frame(20, 1);
+    sendPeerTicks(0);
+    sendPeerTicks(1);
+    frame(1, 1);
+    EXPECT_EQ(boardAt(0).currentTick(), 0);
+}
+
+TEST_F(NetworkMatch, APeersFinishedBoardNoLongerHoldsTheOthersBack) {
+    start();
+    frame(2, LATENCY);
+    boardAt(0).setGameOver();
+    for (int tick = 0; tick < 2; ++tick) {
+        sendTick(3, tick);
+        sendTick(4, tick);
+    }
+    frame(1, 10);
+    EXPECT_EQ(boardAt(3).currentTick(), 1);
+}
+
 TEST_F(NetworkMatch, APeersTicksMustFollowOneAnother) {
     start();
     frame(2, LATENCY);
@@ -188,6 +210,16 @@ TEST_F(NetworkMatch, AFireThatTheBoardRefusesIsMalformed) {
     sendTick(3, 0);
     sendTick(4, 0);
     EXPECT_EQ(errorOfFrame(), "Malformed message!");
+
+    // Once a board has finished, the peers' boards may have parted, and such a fire is dropped.
+    start();
+    frame(2, LATENCY);
+    boardAt(2).setGameOver();
+    sendTick(0, 0, {fire});
+    sendTick(3, 0);
+    sendTick(4, 0);
+    EXPECT_EQ(errorOfFrame(), "(no error)");
+    EXPECT_EQ(boardAt(0).currentTick(), 0);
 }
 
 TEST_F(NetworkMatch, ASeatOrLevelThatIsNotThePeersIsMalformed) {
@@ -288,10 +320,15 @@ TEST_F(NetworkMatch, AClientThatDrivesEverySeatNeedsNoRecord) {
 }
 
 TEST_F(NetworkMatch, ALostLinkIsUsedUpThenTheMatchIsCancelled) {
+    mode().initializeGame();
+    world.network().peers.back()->fail("Connection refused");
+    frame();
+    EXPECT_EQ(topics.count("cancelled"), 1);
+
     connect();
     server->hangUp();
     frame();
-    EXPECT_EQ(topics.count("cancelled"), 1);
+    EXPECT_EQ(topics.count("cancelled"), 2);
 
     start();
     frame(2, LATENCY);
@@ -301,7 +338,7 @@ TEST_F(NetworkMatch, ALostLinkIsUsedUpThenTheMatchIsCancelled) {
     server->hangUp();
     frame(20, 1);
     EXPECT_EQ(boardAt(0).currentTick(), 4);
-    EXPECT_EQ(topics.count("cancelled"), 2);
+    EXPECT_EQ(topics.count("cancelled"), 3);
 }
 
 TEST_F(NetworkMatch, AnUnconnectedMatchWaitsWithoutEnd) {

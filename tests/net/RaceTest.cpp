@@ -28,6 +28,13 @@ RaceSetup roughRace(int clients, std::uint64_t seed) {
 
 void expectSameRace(const RaceResult& race) {
     EXPECT_TRUE(race.relayFaults.empty());
+    for (const platform::Bytes& sent : race.sent) {
+        // Over real TCP: the greeting, then the join request for five.
+        const std::string greeting = "<XXXXXX-XXXX-XXXXXXX/>";
+        ASSERT_GE(sent.size(), greeting.size() + 6);
+        EXPECT_EQ(platform::asText(platform::ByteView(sent).first(greeting.size())), greeting);
+        EXPECT_EQ(platform::Bytes(sent.begin() + 22, sent.begin() + 28), (platform::Bytes{0, 0, 0, 2, 0, 5}));
+    }
     for (const support::PeerRecord& peer : race.peers) {
         std::cerr << "DEBUG end=" << peer.end << " err=" << peer.error << " first=" << peer.firstOver();
         for (auto& [i, d] : peer.digests) {

@@ -20,9 +20,9 @@ void GameSocket::connect(const std::string& host, int port) {
     platform::SocketCallbacks callbacks;
     callbacks.onConnect = [this] { onConnect(); };
     callbacks.onData = [this](platform::ByteView bytes) { onData(bytes); };
-    // A lost link changes nothing here: the match sees that the socket is no longer connected.
-    callbacks.onClose = [] {};
-    callbacks.onError = [](const std::string&) {};
+    // The match sees a lost link through `lost`.
+    callbacks.onClose = [this] { _ended = true; };
+    callbacks.onError = [this](const std::string&) { _ended = true; };
     _socket = platform::host().network().connect(host, port, std::move(callbacks));
 }
 

@@ -33,8 +33,9 @@ public:
     /// Through the host's network. A socket connects once.
     void connect(const std::string& host, int port);
     bool connected() const;
-    /// It was connected once, and is no more: closed by the server, by a failed write or by `close`.
-    bool lost() const { return _wasConnected && !connected(); }
+    /// It will never carry anything more: it could not connect, or it was closed by the server, by a failed write or by
+    /// `close`. A socket that is still connecting is not lost.
+    bool lost() const { return _ended || (_wasConnected && !connected()); }
     void close();
 
     /// Frames and writes one message; nothing happens unless connected. Raises "Message is too large!" for a
@@ -64,6 +65,7 @@ private:
 
     std::unique_ptr<platform::Socket> _socket;
     bool _wasConnected = false;
+    bool _ended = false;
     zintar::util::ByteBuffer _sendData;
     /// Received bytes of frames not yet complete; what has been decoded is dropped.
     zintar::util::ByteBuffer _recvData;

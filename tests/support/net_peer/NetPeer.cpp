@@ -2,6 +2,8 @@
 // and what it saw of the race goes to a record file.
 //
 //   net_peer <record file> <relay port> <overrides> <random seed> <skill> <race seconds>
+//
+// With race seconds of 0, the level's own time limit holds.
 
 #include "app/Config.h"
 #include "app/Publisher.h"
@@ -26,6 +28,7 @@ using models::Synchronizer;
 /// Each frame may run this many ticks, so that a peer that waits catches up quickly.
 constexpr int TICKS_PER_FRAME = 4;
 constexpr auto LONGEST_RACE = std::chrono::seconds(300);
+constexpr auto LINGER = std::chrono::milliseconds(100);
 
 struct Options {
     std::string recordFile;
@@ -50,7 +53,11 @@ void play(const Options& options, support::PeerRecord& record) {
     bool setUp = false;
     janitor.subscribe(Publisher::MODEL_GAME_SYNC_COMPLETE, [&] { setUp = true; });
     // Every peer cuts the race alike, before the first tick.
-    janitor.subscribe(Publisher::MODEL_GAME_START, [&] { mode.setTimeLeft(options.raceSeconds); });
+    janitor.subscribe(Publisher::MODEL_GAME_START, [&] {
+        if (options.raceSeconds > 0) {
+            mode.setTimeLeft(options.raceSeconds);
+        }
+    });
     janitor.subscribe(Publisher::MODEL_SIM_CHANGED, [&](const simulation::Sim& board) {
         record.digests[board.networkIndex()].push_back(support::boardDigest(board));
         if (board.gameOver() && !record.overAt.contains(board.networkIndex())) {
@@ -81,6 +88,11 @@ void play(const Options& options, support::PeerRecord& record) {
         }
     }
     record.end = synchronizer.state() == Synchronizer::STATE_GAME_OVER ? "over" : "cancelled";
+    // The last ticks are still on their way out; a game would go on running, and so they would leave.
+    for (const auto end = std::chrono::steady_clock::now() + LINGER; std::chrono::steady_clock::now() < end;) {
+        world.pump();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     for (const models::PlayerStats* stats : Models::playerStats().list()) {
         record.standings.push_back(mode.getPlayer(stats->id())->sim().networkIndex());
     }

@@ -18,8 +18,8 @@ using zintar::util::ByteBuffer;
 constexpr const char* CONFIG = R"({"network": {"latency": 3}})";
 constexpr int SEATS = 5;
 constexpr std::size_t RAW_CHUNK = 13;
-constexpr int FRAMES_AFTER_INPUT = 12;
-constexpr int FRAMES_AFTER_HANG_UP = 8;
+constexpr int FRAMES_AFTER_INPUT = 6;
+constexpr int FRAMES_AFTER_HANG_UP = 4;
 
 enum Start { BEFORE_SET_UP, WHILE_PLAYING, AS_TICKS, STARTS };
 
@@ -54,7 +54,11 @@ std::string MatchFeeder::feed(platform::ByteView input) {
     std::ranges::fill(_nextTick, 0);
     try {
         networkMode().initializeGame();
-        _server = _world.network().peers.back();
+        // The earlier matches' servers and console lines would only pile up.
+        auto& peers = _world.network().peers;
+        peers.erase(peers.begin(), peers.end() - 1);
+        _world.console().lines.clear();
+        _server = peers.back();
         _server->accept();
         frame();
         if (start != BEFORE_SET_UP) {

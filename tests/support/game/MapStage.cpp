@@ -1,4 +1,4 @@
-#include "MapStage.h"
+#include "support/game/MapStage.h"
 
 #include "app/Config.h"
 #include "app/Publisher.h"
