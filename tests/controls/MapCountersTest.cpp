@@ -1,9 +1,9 @@
-#include "support/game/MapStage.h"
 #include "app/Config.h"
 #include "controls/map/AvatarMenuIntro.h"
 #include "controls/map/Intro.h"
 #include "controls/map/ModeList.h"
 #include "controls/map/StatBar.h"
+#include "support/game/MapStage.h"
 
 #include <gtest/gtest.h>
 

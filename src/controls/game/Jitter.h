@@ -35,7 +35,6 @@ public:
 private:
     void shift(double distance);
 
-
     double _jitterMax;
     double _shiftSpeed;
     std::function<double()> _random;
