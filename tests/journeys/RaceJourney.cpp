@@ -115,7 +115,8 @@ TEST_P(RaceJourney, BubblesFromRivalsComeWithTheirSender) {
     game.snap("race-delivery");
 }
 
-INSTANTIATE_TEST_SUITE_P(Devices, RaceJourney, testing::Values(support::Device::Desktop, support::Device::Phone),
+INSTANTIATE_TEST_SUITE_P(Devices, RaceJourney,
+                         testing::Values(support::Device::Desktop, support::Device::Phone, support::Device::Tablet),
                          testing::PrintToStringParamName());
 
 } // namespace
