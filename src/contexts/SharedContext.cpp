@@ -2,6 +2,7 @@
 
 #include "contexts/BackdropComponent.h"
 #include "contexts/CreditsComponent.h"
+#include "contexts/GameComponent.h"
 #include "contexts/LoadingSpinnerComponent.h"
 #include "contexts/LoadingSplashComponent.h"
 #include "contexts/MessageBoxComponent.h"
@@ -23,6 +24,7 @@ void SharedContext::addComponents() {
     addComponent<SharedComponent>();
     addComponent<LoadingSplashComponent>();
     addComponent<LoadingSpinnerComponent>();
+    addComponent<GameComponent>();
     addComponent<BackdropComponent>();
     addComponent<MusicComponent>();
     // While the credits show, only the backdrop stays behind them.

@@ -68,7 +68,11 @@ struct OptionsTest : testing::Test {
 
 TEST_F(OptionsTest, TheGearOpensAndClosesThePanelAndATapHalfwayTurnsItBack) {
     EXPECT_FALSE(screen().dimming().visible());
+    const scene::Point beside = game.stagePoint(0.05, 0.5);
+    const platform::Rgba before = game.pixel(beside);
     openMenu();
+    const platform::Rgba after = game.pixel(beside);
+    EXPECT_NEAR(after.r + after.g + after.b, 0.4 * (before.r + before.g + before.b), 6) << "the stage is darkened";
     EXPECT_EQ(log, "shown ");
     EXPECT_TRUE(screen().dimming().visible());
     EXPECT_DOUBLE_EQ(screen().menu().y(), restingY());
@@ -78,7 +82,7 @@ TEST_F(OptionsTest, TheGearOpensAndClosesThePanelAndATapHalfwayTurnsItBack) {
     EXPECT_EQ(log, "shown ") << "opening an open panel says nothing";
 
     // A tap beside the panel is swallowed, and only the gear closes it.
-    game.tap(game.stagePoint(0.05, 0.5));
+    game.tap(beside);
     EXPECT_TRUE(screen().isMenuOpen());
     game.tap(screen().plate());
     game.run(0.1);
@@ -207,6 +211,23 @@ TEST_F(PhoneOptionsTest, ThePlateIsSmallerAndCloserToTheCornerInPortrait) {
     const scene::Rect panel = screen().menu().getBounds(nullptr);
     EXPECT_GE(panel.x, 0);
     EXPECT_LE(panel.right(), app::Config::stageWidth());
+}
+
+TEST(OptionsBeforeLoading, WhatTheFlowAsksBeforeTheScreenIsBuiltIsThereOnceItIs) {
+    GameDriver game;
+    ASSERT_FALSE(game.isOnScreen(OptionsComponent::SCREEN));
+    constexpr contexts::SignalName SIGNAL{"test"};
+    game.context().setSignalHandlers(SIGNAL, {contexts::HANDLER_SHOW_AVATAR_SELECT, contexts::HANDLER_SHOW_PAUSE_BUTTON,
+                                              contexts::HANDLER_SHOW_EXIT_GAMEPLAY_BUTTON,
+                                              contexts::HANDLER_SHOW_OPTIONS_MENU});
+    game.context().sendSignal(SIGNAL);
+    game.waitForScreen(OptionsComponent::SCREEN);
+    const auto& screen = dynamic_cast<OptionsScreen&>(*game.context().getScreen(OptionsComponent::SCREEN));
+    EXPECT_TRUE(screen.menu().avatars()->visible());
+    EXPECT_TRUE(screen.pause().visible());
+    EXPECT_FALSE(screen.gear().visible());
+    EXPECT_TRUE(screen.menu().exitGameplay().visible());
+    EXPECT_TRUE(screen.menu().music().checked());
 }
 
 TEST(AvatarSelectRules, TheFrameKeepsItsPlaceForAnUnknownName) {

@@ -181,6 +181,15 @@ TEST_F(PromptsTest, ABrowserHasNoAdsButItsMapComesBack) {
     EXPECT_FALSE(ads().startedAs);
 }
 
+TEST_F(PromptsTest, TheRatePromptReachesTheRealMap) {
+    game.tapText(Locale::text(1013));
+    game.waitForScreen("map");
+    run(HANDLER_SHOW_POPUP);
+    answer(1014);
+    EXPECT_EQ(gems(), 5);
+    EXPECT_NO_THROW(context().getComponentByType<RatePopupComponent>()->onShowTimer());
+}
+
 /// Stands in for the map, counting the calls of the rate prompt.
 struct MapStandIn : zintar::display::MediatorOf<zintar::display::Screen>, mediators::RateAppButtonHost {
     using MediatorOf::MediatorOf;

@@ -40,6 +40,8 @@ struct PuzzleFlowTest : testing::Test {
     }
 
     static views::map::MapScreen& showMap(GameDriver& game) {
+        // As the title does once everything before it has loaded.
+        game.waitForScreen("title");
         game.context().sendSignal(contexts::SIGNAL_TITLE_SCREEN_HIDDEN);
         game.waitForScreen("map");
         auto& map = dynamic_cast<views::map::MapScreen&>(*game.context().getScreen("map"));

@@ -1,7 +1,7 @@
 #include "controls/map/MapWizard.h"
 
-#include "MapStage.h"
 #include "app/Config.h"
+#include "support/game/MapStage.h"
 
 #include <gtest/gtest.h>
 
@@ -136,6 +136,51 @@ TEST_P(MapWizardTest, LockedSetsTakeNoTapsAndShowTheirPrices) {
     // A reset opens every set.
     wizard->reset();
     EXPECT_FALSE(cards[2]->isLocked());
+}
+
+TEST_P(MapWizardTest, TheStripSweepsTowardTheSelectedMascot) {
+    const std::vector<MascotRecord> all = mascots();
+    wizard->updateMascotLocks(1000, 0);
+    const auto& cards = wizard->mascotMenu().cards();
+    const zintar::display::SwipeBox& box = wizard->mascotMenu().swipeBox();
+    const auto inView = [&](const MascotSelect& card) {
+        const scene::Rect shown = card.getBounds(&box);
+        return shown.x >= 0 && shown.right() <= box.width();
+    };
+    for (const std::size_t picked : {cards.size() - 1, std::size_t{0}}) {
+        wizard->selectMascot(all[picked].id);
+        wizard->reset();
+        // The map passes every frame on to the wizard.
+        for (int frame = 0; frame < 90; ++frame) {
+            wizard->update(1.0 / 60);
+            stage.game.frame();
+        }
+        EXPECT_TRUE(inView(*cards[picked])) << picked;
+        EXPECT_EQ(wizard->step(), MapWizard::STEP_MASCOT_MENU);
+    }
+}
+
+TEST(MapWizardBanners, ASetWithoutABannerOfItsOwnFliesTheFirst) {
+    MapStage stage(Device::Desktop, R"({"puzzle_mode": {"ability_sets": [
+        {"id": 7, "title": 13001, "currency": 0, "cost": 0, "abilities": [1]},
+        {"id": 1, "title": 13002, "currency": 0, "cost": 10, "abilities": [2]},
+        {"id": 2, "title": 13003, "currency": 1, "cost": 1, "abilities": [3]}]}})");
+    const auto wizard = stage.layer().add<MapWizard>(stage.ui, stage.sound("button_down"), stage.sound("button_up"));
+    std::vector<std::string> banners;
+    for (const auto& card : wizard->abilityMenu().cards()) {
+        for (const scene::NodePtr& part : card->childNodes()) {
+            if (const auto* content = dynamic_cast<const scene::Container*>(part.get())) {
+                for (const scene::NodePtr& node : content->childNodes()) {
+                    const auto* image = dynamic_cast<const zintar::display::Image*>(node.get());
+                    if (image && stage.nameOf(image->texture()).starts_with("ability_banner_")) {
+                        banners.push_back(stage.nameOf(image->texture()));
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(banners, (std::vector<std::string>{"ability_banner_0", "ability_banner_1", "ability_banner_2"}));
+    EXPECT_EQ(wizard->abilityMenu().cards()[0]->costLine(), "Free");
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, MapWizardTest, testing::Values(Device::Desktop, Device::Phone));

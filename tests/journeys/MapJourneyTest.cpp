@@ -1,4 +1,9 @@
+#include "app/Config.h"
 #include "contexts/Flow.h"
+#include "controls/map/AbilitySet.h"
+#include "controls/map/StatBarValue.h"
+#include "foundation/localization/Locale.h"
+#include "models/Ids.h"
 #include "models/Models.h"
 #include "models/game_modes/PuzzleMode.h"
 #include "models/user_profile/PuzzleModeModule.h"
@@ -39,8 +44,13 @@ TEST_P(MapJourney, ANewPlayerRidesFromTheTitleToTheFirstRaceAndIsFoundThereAgain
     game.tap(game.stagePoint());
 
     MapScreen& map = waitForMap(game);
-    game.run(1.5);
+    game.waitUntil([&] { return map.avatarMenu() && map.avatarMenu()->y() < app::Config::stageHeight() / 2; },
+                   "the avatar choice");
+    game.run(1);
     game.snap("map-journey-arrival");
+    game.tap(*map.avatarMenu()->buttons().front());
+    game.run(4);
+    game.snap("map-journey-intro");
     dismissDialogue(game, map);
     game.waitUntil([&] { return !map.signs().front()->isLocked() && !map.motion().isScrolling(); },
                    "the first sign to open", 15);
@@ -72,6 +82,72 @@ TEST_P(MapJourney, ANewPlayerRidesFromTheTitleToTheFirstRaceAndIsFoundThereAgain
     EXPECT_FALSE(again.dialogue()->visible());
     EXPECT_TRUE(again.puzzleArrow()->visible());
     game.snap("map-journey-again");
+}
+
+TEST_P(MapJourney, TheWizardHiresASetAndTheRaceStarts) {
+    GameDriver game({.device = GetParam(), .profile = [](models::PuzzleModeModule& puzzle) {
+                         puzzle.setPuzzleStars("normal", 1, 2);
+                         puzzle.setLastPuzzle("normal", 1);
+                     }});
+    bool started = false;
+    game.context().registerSignalHandler(contexts::HandlerName{"journey_started"}, [&] { started = true; });
+    game.context().appendSignalHandlers(contexts::SIGNAL_PUZZLE_START, {contexts::HandlerName{"journey_started"}});
+    game.waitForScreen("title");
+    game.run(2);
+    game.tap(game.stagePoint());
+    MapScreen& map = waitForMap(game);
+    game.run(2);
+
+    game.tap(*map.signs()[1]);
+    // The second puzzle teaches the wizard as it slides in.
+    dismissDialogue(game, map);
+    game.waitUntil([&] { return !map.wizard()->isHiding() && map.wizard()->y() < app::Config::stageHeight() / 2; },
+                   "the wizard");
+    game.run(1);
+    game.snap("map-journey-wizard");
+    auto& set = game.waitFor<controls::map::AbilitySet>([](auto& set) { return set.abilityId() == 1; });
+    game.tap(set);
+    game.waitForText(zintar::localization::Locale::text(2204));
+    game.run(0.5);
+    game.snap("map-journey-confirm");
+    game.tapText(zintar::localization::Locale::text(2152));
+    game.waitUntil([&] { return started; }, "the race to start");
+    EXPECT_EQ(models::Models::puzzleModule().lastUsedAbilitySet(), 1);
+    EXPECT_EQ(models::Models::puzzleMode().currentPuzzleId(), 2);
+}
+
+TEST_P(MapJourney, BackFromTheFirstWinTheNextSignOpensAfterTheFlash) {
+    GameDriver game({.device = GetParam()});
+    game.waitForScreen("title");
+    // A race run by the model alone, with a strong player in the user's seat.
+    models::Models& models = models::Models::instance();
+    models.setGameMode(models::GM_PUZZLE);
+    // As the sign's selection does.
+    models::Models::puzzleModule().setLastPuzzle("normal", 1);
+    models::Models::puzzleMode().setLevel("normal", 1);
+    models::Models::gameMode().initializeGame();
+    models.setSimAIControlled(models::PID_FIRST, 1);
+    models::Models::gameMode().setReady();
+    game.setRasterising(false);
+    game.waitUntil([] { return !models::Models::gameMode().isGamePlaying(); }, "the race to end", 200);
+    game.setRasterising(true);
+    ASSERT_GT(models::Models::puzzleMode().starsRating(), 0);
+    const int coins = models::Models::puzzleModule().coins();
+
+    game.context().sendSignal(contexts::SIGNAL_TITLE_SCREEN_HIDDEN);
+    MapScreen& map = waitForMap(game);
+    EXPECT_EQ(map.state().unlockPuzzle, 1);
+    EXPECT_TRUE(map.signs()[1]->isLocked());
+    game.waitUntil([&] { return map.resultFlash()->isReady(); }, "the result flash");
+    game.run(1);
+    game.snap("map-journey-results");
+    game.tap(game.stagePoint());
+    game.waitUntil([&] { return !map.resultFlash()->visible(); }, "the flash to go");
+    game.run(3);
+    EXPECT_FALSE(map.signs()[1]->isLocked());
+    EXPECT_TRUE(map.puzzleArrow()->visible());
+    EXPECT_EQ(map.statBar()->coins().value(), coins);
+    game.snap("map-journey-unlocked");
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, MapJourney, testing::Values(Device::Desktop, Device::Phone),

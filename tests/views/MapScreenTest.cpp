@@ -3,10 +3,13 @@
 #include "app/Config.h"
 #include "app/Publisher.h"
 #include "contexts/Flow.h"
+#include "controls/map/AbilitySet.h"
+#include "controls/map/MascotSelect.h"
 #include "foundation/janitor/Janitor.h"
 #include "foundation/localization/Locale.h"
 #include "mediators/map/MapScreenMediator.h"
 #include "models/Models.h"
+#include "models/game_modes/PuzzleMode.h"
 #include "models/user_profile/PuzzleModeModule.h"
 #include "support/game/GameDriver.h"
 
@@ -169,6 +172,13 @@ TEST_P(MapScreenTest, ANewPlayerIsShownTheWayToTheFirstSign) {
     ASSERT_TRUE(map.signs()[0]->isLocked() == false);
     EXPECT_TRUE(map.signs()[1]->isLocked());
 
+    game.waitUntil([&] { return map.avatarMenu() && map.avatarMenu()->y() < app::Config::stageHeight() / 2; },
+                   "the avatar choice");
+    game.run(1);
+    game.snap("map-intro-avatar");
+    game.tap(*map.avatarMenu()->buttons().back());
+    game.run(0.5);
+    EXPECT_EQ(models::Models::puzzleModule().avatar(), "edith");
     game.waitUntil([&] { return map.dialogue()->visible() && map.dialogue()->isReady(); }, "the intro's dialogue");
     game.snap("map-intro-dialogue");
     dismissDialogue(game, map);
@@ -182,6 +192,63 @@ TEST_P(MapScreenTest, ANewPlayerIsShownTheWayToTheFirstSign) {
     EXPECT_TRUE(map.puzzleArrow()->visible());
     EXPECT_TRUE(map.controls()->nextHolder().visible());
     game.snap("map-intro-done");
+}
+
+TEST_P(MapScreenTest, TheAirshipTakesTheWizardToABonusRace) {
+    GameDriver game(options({3, 3}, 2));
+    bool started = false;
+    game.context().registerSignalHandler(contexts::HandlerName{"test_started"}, [&] { started = true; });
+    game.context().appendSignalHandlers(contexts::SIGNAL_PUZZLE_START, {contexts::HandlerName{"test_started"}});
+    MapScreen& map = show(game);
+    game.waitUntil([&] { return map.isScreenReady() && !map.motion().isScrolling(); }, "the map");
+    const double trainX = map.train()->x();
+    map.showAirship();
+    EXPECT_FALSE(map.puzzleArrow()->visible());
+    game.run(8);
+    game.snap("map-airship");
+    game.tap(*map.airship());
+    game.waitUntil([&] { return !map.wizard()->isHiding(); }, "the wizard");
+    EXPECT_EQ(map.currentPuzzle(), MapScreen::AIRSHIP_SELECTED);
+    EXPECT_EQ(models::Models::puzzleModule().lastPuzzle(), 2);
+    game.run(1.5);
+    EXPECT_EQ(map.train()->x(), trainX);
+    // Two plimbos are free, so the wizard asks which rides along first.
+    game.tap(game.waitFor<controls::map::MascotSelect>([](auto& card) { return card.getId() == 52; }));
+    game.tap(game.waitFor<controls::map::AbilitySet>([](auto& set) { return set.abilityId() == 0; }));
+    game.waitForText(zintar::localization::Locale::text(2204));
+    game.run(0.5);
+    game.tapText(zintar::localization::Locale::text(2152));
+    game.waitUntil([&] { return started; }, "the bonus race");
+    EXPECT_EQ(models::Models::puzzleMode().currentPuzzleGroup(), "bonus");
+}
+
+TEST_P(MapScreenTest, TheStoryEndsWithTheBaronAndAgainWithEveryStar) {
+    GameDriver game(options(std::vector<int>(35, 1), 35));
+    MapScreen& map = show(game);
+    game.waitUntil([&] { return map.isScreenReady() && !map.motion().isScrolling(); }, "the map");
+    int dismissed = 0;
+    zintar::janitor::Janitor janitor;
+    janitor.addEventListener(map, MapScreen::RESULTS_DISMISSED, [&] { ++dismissed; });
+    for (const auto& [full, text] : {std::pair{false, 13305}, std::pair{true, 13306}}) {
+        map.gameComplete(full);
+        game.waitUntil([&] { return map.dialogue()->visible() && map.dialogue()->isReady(); }, "the closing");
+        EXPECT_EQ(map.dialogue()->shownText(), zintar::localization::Locale::text(text));
+        game.snap(full ? "map-complete" : "map-ending");
+        dismissDialogue(game, map);
+    }
+    EXPECT_EQ(dismissed, 2);
+}
+
+TEST_P(MapScreenTest, AnUnknownSavedGroupOpensTheDefaultOne) {
+    for (const char* saved : {"", "moon"}) {
+        support::GameOptions unknown{.device = GetParam()};
+        unknown.profile = [saved](models::PuzzleModeModule& puzzle) { puzzle.setLastPuzzle(saved, 3); };
+        GameDriver game(unknown);
+        MapScreen& map = show(game);
+        game.run(3);
+        EXPECT_EQ(map.currentMode(), "normal") << saved;
+        EXPECT_EQ(map.signs().size(), 35) << saved;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, MapScreenTest, testing::Values(Device::Desktop, Device::Phone),

@@ -38,9 +38,7 @@ BubbleTransferLayer::Flight BubbleTransferLayer::Flight::read(const ConfigNode& 
 }
 
 BubbleTransferLayer::BubbleTransferLayer(scene::Container& rear, scene::Container& fore)
-    : _rear(&rear),
-      _fore(&fore),
-      _settings(BubbleSettings::fromConfig()),
+    : _settings(BubbleSettings::fromConfig()),
       _animationPool(std::make_unique<BubbleAnimationPool>()),
       _factory(std::make_unique<BubbleFactory>(_settings)),
       _quads(std::make_unique<BubbleQuadCollection>(_settings.radius)) {
@@ -96,7 +94,7 @@ void BubbleTransferLayer::setSimHoldingArea(int id, double x, double y) {
 }
 
 void BubbleTransferLayer::getRelativePos(simulation::SimVector& out, const scene::Node& object) const {
-    const scene::Rect bounds = object.getBounds(_fore);
+    const scene::Rect bounds = object.getBounds(_foreBatch.get());
     out = {bounds.x, bounds.y};
 }
 
@@ -112,7 +110,8 @@ const std::vector<Bubble*>& BubbleTransferLayer::bubblesFor(int id) const {
 }
 
 scene::Rect BubbleTransferLayer::boundsOf(const SimControl& view) const {
-    return view.getBounds(_fore);
+    // The fore batch sits at the fore container's origin, and outlives neither container nor layer.
+    return view.getBounds(_foreBatch.get());
 }
 
 simulation::SimVector BubbleTransferLayer::cellPoint(const SimControl& view, simulation::SimVector pos) const {
@@ -329,6 +328,9 @@ void BubbleTransferLayer::update(double deltaTime) {
 }
 
 void BubbleTransferLayer::render() {
+    if (!_rearBatch) {
+        return;
+    }
     _rearBatch->clear();
     _foreBatch->clear();
     for (auto& [id, entry] : _boards) {

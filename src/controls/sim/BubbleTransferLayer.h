@@ -89,8 +89,6 @@ private:
     scene::Rect boundsOf(const SimControl& view) const;
     simulation::SimVector cellPoint(const SimControl& view, simulation::SimVector pos) const;
 
-    scene::Container* _rear;
-    scene::Container* _fore;
     std::shared_ptr<scene::QuadBatch> _rearBatch;
     std::shared_ptr<scene::QuadBatch> _foreBatch;
 

@@ -96,6 +96,9 @@ void SimControl::onLoadComplete() {
 void SimControl::setTexturePage(std::shared_ptr<scene::TextureAtlas> texturePage) {
     _texturePage = std::move(texturePage);
     _quads->setTexturePage(_texturePage);
+    if (!_texturePage) {
+        return;
+    }
     if (_particles) {
         _particles->setTexturePage(*_texturePage);
     }
@@ -194,6 +197,12 @@ void SimControl::refresh(Bubble& bubble, const simulation::Bubble& simBubble) {
     bubble.setX(simBubble.pos.x);
     bubble.setY(simBubble.pos.y);
     bubble.inPlay = simBubble.inPlay;
+    if (bubble.type != simBubble.type) {
+        // A type that changed without an event of its own, as the debug menu's, is still drawn as it is.
+        bubble.type = simBubble.type;
+        bubble.zOrder = simBubble.type->zOrder;
+        setPicture(bubble);
+    }
     // A record on its way out keeps no hold on the board's paths, which are reused for later motions.
     bubble.path = bubble.deleted ? nullptr : simBubble.path;
 

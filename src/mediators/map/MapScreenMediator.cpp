@@ -1,6 +1,9 @@
 #include "mediators/map/MapScreenMediator.h"
 
 #include "app/Config.h"
+#include "controls/map/AbilitySet.h"
+#include "controls/map/AvatarButton.h"
+#include "controls/map/MascotSelect.h"
 #include "models/Models.h"
 #include "models/game_modes/PuzzleMode.h"
 #include "models/user_profile/PuzzleModeModule.h"
@@ -25,6 +28,13 @@ MapScreenMediator::MapScreenMediator(MapScreen& view)
     listen(MapScreen::NORMAL_MODE_SELECTED, this, &MapScreenMediator::onNormalModeSelected);
     listen(MapScreen::HARD_MODE_SELECTED, this, &MapScreenMediator::onHardModeSelected);
     listen(MapScreen::RESULTS_DISMISSED, this, &MapScreenMediator::onResultsDismissed);
+    listen(controls::map::MascotSelect::MASCOT_SELECTED, [](const controls::map::MascotChoice& choice) {
+        Publisher::send_p(Publisher::PUZZLE_MASCOT_CHANGED, choice.id);
+    });
+    listen(controls::map::AbilitySet::ABILITY_SET_SELECTED,
+           [](int abilitySetId) { Publisher::send_p(Publisher::PUZZLE_ABILITY_CHANGED, abilitySetId); });
+    listen(controls::map::AvatarButton::AVATAR_SELECTED,
+           [](const std::string& avatar) { Publisher::send_p(Publisher::PUZZLE_AVATAR_SELECTED, avatar); });
     listen(MapScreen::RATE_GAME_CLICKED, [] { Publisher::send(Publisher::PUZZLE_RATE_GAME_CLICKED); });
     subscribe(Publisher::MODEL_USER_PROFILE_CHANGED, [this] { refresh(false); });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "display/Mediator.h"
+#include "mediators/RateAppButtonHost.h"
 #include "views/map/MapScreen.h"
 
 namespace models {
@@ -11,7 +12,7 @@ namespace mediators::map {
 
 /// Reads the player's progress into the map, and sends what the player does there out on the bus. It never writes
 /// the profile itself.
-class MapScreenMediator : public display::MediatorOf<views::map::MapScreen> {
+class MapScreenMediator : public display::MediatorOf<views::map::MapScreen>, public RateAppButtonHost {
 public:
     explicit MapScreenMediator(views::map::MapScreen& view);
 
@@ -22,8 +23,8 @@ public:
 
     void restoreMenu();
     void requestStartGame();
-    void showRateAppButton();
-    void hideRateAppButton();
+    void showRateAppButton() override;
+    void hideRateAppButton() override;
     void gameComplete(bool hasFullStars);
 
 protected:

@@ -20,6 +20,7 @@ using controls::map::PuzzleSign;
 using zintar::localization::Locale;
 
 constexpr int TEXT_LOCKED = 2002;
+constexpr int TEXT_MASCOT_FREED = 2304;
 constexpr int TEXT_PLAY_FIRST = 10650;
 constexpr int TEXT_STARS_BEFORE = 10651;
 constexpr int TEXT_STARS_AFTER = 10652;
@@ -47,6 +48,17 @@ constexpr double ARROW_BOB_SQUASH = 0.9;
 constexpr double AIRSHIP_START_HEIGHT = 110;
 constexpr double AIRSHIP_DESCENT = 7;
 constexpr double RESULTS_DELAY = 1;
+
+constexpr double WIZARD_MARGIN = 10;
+constexpr double WIZARD_PARKING = 50;
+
+constexpr double STAT_BAR_ROOM = 60;
+constexpr double STAT_BAR_LEFT = 5;
+constexpr double STAT_BAR_PARKING = 20;
+constexpr double STAT_BAR_Y_PORTRAIT = 4;
+constexpr double STAT_BAR_Y_LANDSCAPE = 10;
+/// The train's smoke comes out this far right of its x.
+constexpr double CHIMNEY_AHEAD = 37;
 
 constexpr double FADE_TIME = 1;
 constexpr double STAT_BAR_TIME = 1;
@@ -130,9 +142,36 @@ void MapScreen::buildScene() {
     _controls->setVisible(false);
     listen(_controls->previousArrow(), scene::Button::TRIGGERED, [this] { onArrowPrevClick(); });
     listen(_controls->nextArrow(), scene::Button::TRIGGERED, [this] { onArrowNextClick(); });
+    _modeList = make<controls::map::ModeList>(_story);
+    _controls->setModeList(_modeList);
+    listen(*_modeList, controls::map::ModeList::MODE_CHANGED, [this](const std::string& mode) { onChangeMode(mode); });
     if (display::Button* rate = _controls->rateButton()) {
         listen(*rate, scene::Button::TRIGGERED, [this] { dispatchEvent(RATE_GAME_CLICKED); });
     }
+
+    _wizard = add<controls::map::MapWizard>(_ui, display::SoundAsset<>(_buttonDown.asset(), _buttonDown.uri()),
+                                            display::SoundAsset<>(_buttonUp.asset(), _buttonUp.uri()));
+    const double wizardRoom = Config::stageWidth() - WIZARD_MARGIN;
+    if (_wizard->width() > wizardRoom) {
+        _wizard->setScale(wizardRoom / _wizard->width());
+    }
+    _wizard->setX(std::round((Config::stageWidth() - _wizard->width()) / 2));
+    _wizard->setY(Config::stageHeight() + WIZARD_PARKING);
+    _wizard->setVisible(false);
+    listen(*_wizard, controls::map::MapWizard::CLOSING, [this] { hideMenu(); });
+
+    _statBar = add<controls::map::StatBar>(_story, plain(_coinSounds), plain(_gemSounds));
+    if (Config::isPortraitMode()) {
+        // The right end of the stage is left free for the options button.
+        const double room = Config::stageWidth() - STAT_BAR_ROOM;
+        if (_statBar->width() > room) {
+            _statBar->setScale(room / _statBar->width());
+        }
+        _statBar->setX(std::round(STAT_BAR_LEFT + (room - _statBar->width()) / 2));
+    } else {
+        _statBar->setX(std::round((Config::stageWidth() - _statBar->width()) / 2));
+    }
+    _statBar->setY(-(_statBar->height() + STAT_BAR_PARKING));
 
     _flash = add<controls::map::ResultFlash>(_story, plain(_starSounds),
                                              display::SoundAsset<>(_resultNoteSound.asset(), _resultNoteSound.uri()),
@@ -156,6 +195,9 @@ void MapScreen::buildPieces() {
     _airship->setVisible(false);
     buildPuzzleArrow();
     _motion.setPieces({_map.get(), _train.get(), _villain.get(), _airship.get()});
+    _particleLayer = make<display::Sprite>();
+    _particles.emplace(*_particleLayer, _story);
+    _motion.setSmokeFollower([this](scene::Point chimney) { followSmoke(chimney); });
 }
 
 void MapScreen::buildPuzzleArrow() {
@@ -172,6 +214,9 @@ void MapScreen::buildPuzzleArrow() {
 
 void MapScreen::dispose() {
     _motion.stopMap();
+    if (_particles) {
+        _particles->dispose();
+    }
     AnimatableScreen::dispose();
 }
 
@@ -183,6 +228,15 @@ void MapScreen::update(double deltaTime) {
     _map->update(deltaTime);
     if (_train) {
         _train->updateMascots(deltaTime);
+    }
+    if (_particles) {
+        _particles->update(deltaTime);
+    }
+    if (_wizard) {
+        _wizard->update(deltaTime);
+    }
+    if (_statBar) {
+        _statBar->update(deltaTime);
     }
     if (_crowd) {
         _crowd->update(deltaTime);
@@ -197,11 +251,14 @@ void MapScreen::setupMap(std::string_view mode, const std::vector<models::Missio
     clearMap();
     _state.mode = mode;
     _state.missionCount = static_cast<int>(missions.size());
+    _modeList->setMode(_state.mode);
     const bool hard = _state.isHard();
     _motion.setHardGroup(hard);
     _villain->setVisible(_state.isNormal());
     _map->setMode(hard ? MAP_MODE_HARD : (_state.isNormal() ? MAP_MODE_NORMAL : MAP_MODE_OTHER));
 
+    _particleLayer->removeFromParent();
+    _map->addChild(_particleLayer);
     if (auto* trainLayer = _map->getContainer("trainLayer")) {
         trainLayer->addChild(_villain);
         trainLayer->addChild(_train);
@@ -290,6 +347,7 @@ void MapScreen::clearMap() {
         _motion.setCrowd(nullptr);
         discard(_crowd);
     }
+    discard(_intro);
     discard(_missions);
     discard(_signs);
     if (_puzzleArrow) {
@@ -323,9 +381,9 @@ void MapScreen::showAirship() {
     _motion.moveAirship(center, AIRSHIP_DESCENT);
 }
 
-void MapScreen::updateStatBar(int coins, int premiumCoins, bool /*instantUpdate*/) {
-    _coins = coins - _lastCoinsEarned;
-    _premiumCoins = premiumCoins - _lastGemsEarned;
+void MapScreen::updateStatBar(int coins, int premiumCoins, bool instantUpdate) {
+    _statBar->setCoins(coins - _lastCoinsEarned, instantUpdate);
+    _statBar->setPremium(premiumCoins - _lastGemsEarned, instantUpdate);
 }
 
 void MapScreen::updateAvatar(const std::string& avatar) {
@@ -338,7 +396,19 @@ void MapScreen::updateAvatar(const std::string& avatar) {
     }
 }
 
-void MapScreen::lockBurst(double /*x*/, double /*y*/) {}
+void MapScreen::lockBurst(double x, double y) {
+    if (_particles) {
+        _particles->doLockBurst(x, y);
+    }
+}
+
+void MapScreen::followSmoke(scene::Point chimney) {
+    auto* trainLayer = _map->getContainer("trainLayer");
+    if (!_particles || !trainLayer) {
+        return;
+    }
+    _particles->setSmokePosition(trainLayer->x() + _train->x() + CHIMNEY_AHEAD, trainLayer->y() + chimney.y);
+}
 
 void MapScreen::moveTrainTo(const PuzzleSign& sign) {
     _motion.moveTrain(_motion.trainTarget(sign));
@@ -364,15 +434,27 @@ void MapScreen::fadeInOutBg(std::function<void()> onRepeat, std::function<void()
 
 void MapScreen::doAnimateIn() {
     _map->setVisible(false);
+    _wizard->setVisible(false);
     _fadeCover->setVisible(true);
     _fadeCover->setAlpha(0);
+    if (_statBarSlide) {
+        _statBarSlide->cancel();
+    }
+    _statBar->setY(-(_statBar->height() + STAT_BAR_PARKING));
     hideUI(true);
+    auto* introLayer = _map->getContainer("introLayer");
+    if (_motion.atLeftEnd() && introLayer) {
+        discard(_intro);
+        _intro = make<controls::map::Intro>(_story);
+        introLayer->addChildAt(_intro, 0);
+    }
     fadeInOutBg(
         [this] {
             _map->setVisible(true);
             _controls->setVisible(true);
             _isScreenReady = true;
             showUI();
+            slideStatBar(true);
         },
         [this] {
             if (_motion.atLeftEnd()) {
@@ -382,16 +464,40 @@ void MapScreen::doAnimateIn() {
         });
 }
 
+void MapScreen::slideStatBar(bool in) {
+    const double shown = Config::isPortraitMode() ? STAT_BAR_Y_PORTRAIT : STAT_BAR_Y_LANDSCAPE;
+    tween(_statBarSlide, *_statBar, STAT_BAR_TIME, in ? scene::ease::out : scene::ease::in)
+        .animate(scene::property::Y, in ? shown : -(_statBar->height() + STAT_BAR_PARKING));
+}
+
 void MapScreen::doAnimateOut() {
+    slideStatBar(false);
     hideUI();
-    fadeInOutBg([this] { _map->setVisible(false); }, [this] { animationFinished(); });
+    fadeInOutBg(
+        [this] {
+            _map->setVisible(false);
+            _wizard->setVisible(false);
+        },
+        [this] { animationFinished(); });
 }
 
 void MapScreen::characterSelect() {
-    playPreIntro();
+    discard(_avatarMenu);
+    _preIntroStarted = false;
+    _avatarMenu = add<controls::map::AvatarMenuIntro>(
+        _ui, display::SoundAsset<>(_buttonDown.asset(), _buttonDown.uri()),
+        display::SoundAsset<>(_buttonUp.asset(), _buttonUp.uri()), [this] { playPreIntro(); });
+    _avatarMenu->setPosition(std::round((Config::stageWidth() - _avatarMenu->width()) / 2), Config::stageHeight());
+    _avatarMenu->animateY(std::floor((Config::stageHeight() - _avatarMenu->height()) / 2), scene::ease::out);
 }
 
 void MapScreen::playPreIntro() {
+    if (std::exchange(_preIntroStarted, true)) {
+        return;
+    }
+    if (_intro) {
+        _intro->start();
+    }
     delayCall(INTRO_DIALOGUE_DELAY, [this] {
         triggerCharacterDialogue(_config.intro.image, Locale::text(_config.intro.comment), [this] { playIntro(); });
     });
@@ -515,8 +621,9 @@ void MapScreen::updatePuzzles(const std::vector<models::Puzzle>& puzzles, const 
     updateSwapMode();
 }
 
-void MapScreen::updateMascots(int starsTotal, int /*starsEarned*/) {
+void MapScreen::updateMascots(int starsTotal, int starsEarned) {
     _train->updateMascotLocks(starsTotal);
+    _wizard->updateMascotLocks(starsTotal, starsEarned);
     if (_state.isNormal()) {
         _state.starsUntilHardMode = starsUntilHardMode(_config.starsForHardMode, starsTotal);
     }
@@ -549,16 +656,15 @@ bool MapScreen::selectPuzzle(std::string_view puzzleGroup, int id, int gems) {
     }
     controls::map::PuzzleButton& button = *currentButton();
     button.select();
-
-    const TutorialHook hook = tutorialHook(_state,
-                                           {.signIndex = index,
-                                            .puzzleId = button.getId(),
-                                            .stars = button.starCount(),
-                                            .mascotCount = 0,
-                                            .newMascot = false,
-                                            .gems = gems},
-                                           _config.abilitySets);
-    (void)hook;
+    _wizard->reset();
+    setTutorialHook(tutorialHook(_state,
+                                 {.signIndex = index,
+                                  .puzzleId = button.getId(),
+                                  .stars = button.starCount(),
+                                  .mascotCount = _wizard->mascotCount(),
+                                  .newMascot = _wizard->unlockedMascot().has_value(),
+                                  .gems = gems},
+                                 _config.abilitySets));
 
     if (button.dialogueComment() != 0 && button.starCount() == 0) {
         triggerCharacterDialogue(button.dialogueImage(), Locale::text(button.dialogueComment()),
@@ -574,6 +680,20 @@ bool MapScreen::selectPuzzle(std::string_view puzzleGroup, int id, int gems) {
     return true;
 }
 
+void MapScreen::setTutorialHook(const TutorialHook& hook) {
+    if (hook.step == TutorialStep::None) {
+        return;
+    }
+    const std::string_view step = hook.step == TutorialStep::AbilityMenu ? controls::map::MapWizard::STEP_ABILITY_MENU
+                                                                         : controls::map::MapWizard::STEP_ANIMATING_IN;
+    _wizard->setupTutorial(step, [this, comment = hook.comment, locks = hook.abilityLocks] {
+        if (!locks.empty()) {
+            _wizard->updateAbilityLocks(locks);
+        }
+        triggerCharacterDialogue(_config.tutorialImage, Locale::text(_config.tutorialComment(comment)));
+    });
+}
+
 void MapScreen::triggerCurrentPuzzle() {
     controls::map::PuzzleButton* button = currentButton();
     if (!button) {
@@ -583,12 +703,19 @@ void MapScreen::triggerCurrentPuzzle() {
         startGame();
         return;
     }
+    showMenu();
+}
+
+void MapScreen::showMenu() {
+    _wizard->animateIn();
     hideUI();
 }
 
 void MapScreen::startGame() {
     if (controls::map::PuzzleButton* button = currentButton()) {
         dispatchEvent(START_CLICKED, app::PuzzleChoice{button->getPuzzleGroup(), button->getId()});
+        // No closing event: the button stays selected while the race is asked for.
+        _wizard->animateOut();
     }
     hideUI();
 }
@@ -602,6 +729,9 @@ void MapScreen::showResults(const Earnings& earnings, int lastStars) {
     }
     delayCall(RESULTS_DELAY, [this, lastStars] { _flash->trigger(lastStars, _avatar, _state.isHard()); });
     hideUI();
+    if (const std::optional<std::string>& mascot = _wizard->unlockedMascot()) {
+        _flash->addNotification(Locale::text(TEXT_MASCOT_FREED), *mascot);
+    }
 }
 
 void MapScreen::onResultsHidden() {
@@ -648,7 +778,11 @@ void MapScreen::gameComplete(bool hasFullStars) {
 }
 
 void MapScreen::restoreMenu() {
-    showUI();
+    if (currentButton()) {
+        showMenu();
+    } else {
+        showUI();
+    }
 }
 
 void MapScreen::hideMenu() {
@@ -672,7 +806,9 @@ void MapScreen::showRateAppButton(bool show) {
     }
 }
 
-void MapScreen::selectMascot(int /*id*/) {}
+void MapScreen::selectMascot(int id) {
+    _wizard->selectMascot(id);
+}
 
 void MapScreen::triggerCharacterDialogue(const std::string& character, const std::string& text,
                                          std::function<void()> onHidingCB) {
@@ -686,14 +822,15 @@ void MapScreen::updateStatBarEarnings(int coinsEarned, int gemsEarned) {
 }
 
 void MapScreen::releaseEarnings() {
-    _coins += _lastCoinsEarned;
-    _premiumCoins += _lastGemsEarned;
+    _statBar->addCoins(_lastCoinsEarned);
+    _statBar->addGems(_lastGemsEarned);
     _lastCoinsEarned = 0;
     _lastGemsEarned = 0;
 }
 
 void MapScreen::showUI() {
-    if (!_controls || !_flash->isHiding() || !_isScreenReady || _motion.atLeftEnd() || _state.unlockPuzzle != NONE) {
+    if (!_controls || !_wizard->isHiding() || !_flash->isHiding() || !_isScreenReady || _motion.atLeftEnd() ||
+        _state.unlockPuzzle != NONE) {
         return;
     }
     if (_controls->previousHolder().visible()) {
@@ -757,7 +894,9 @@ void MapScreen::updateSwapMode() {
     }
     if (!_state.hasNextIncomplete() || !_state.isNormal()) {
         modeList->setVisible(true);
-        _controls->animateModeList(true);
+        if (!_wizard->visible()) {
+            _controls->animateModeList(true);
+        }
     } else {
         _controls->animateModeList(false, [modeList] { modeList->setVisible(false); });
     }
@@ -892,7 +1031,8 @@ int MapScreen::signIndexOf(int id) const {
 }
 
 bool MapScreen::coverUp() const {
-    return (_fadeCover && _fadeCover->visible()) || (_dialogue && _dialogue->visible());
+    return (_fadeCover && _fadeCover->visible()) || (_dialogue && _dialogue->visible()) ||
+           (_wizard && _wizard->visible());
 }
 
 bool MapScreen::overlayUp() const {

@@ -2,14 +2,20 @@
 
 #include "app/Publisher.h"
 #include "controls/map/Airship.h"
+#include "controls/map/AvatarMenuIntro.h"
 #include "controls/map/CharacterDialogue.h"
+#include "controls/map/Intro.h"
 #include "controls/map/MapRecords.h"
+#include "controls/map/MapWizard.h"
 #include "controls/map/MascotTinyField.h"
 #include "controls/map/Mission.h"
+#include "controls/map/ModeList.h"
 #include "controls/map/PuzzleSign.h"
 #include "controls/map/ResultFlash.h"
+#include "controls/map/StatBar.h"
 #include "controls/map/Train.h"
 #include "controls/map/Villain.h"
+#include "controls/map/particles/ParticleManager.h"
 #include "display/AnimatableScreen.h"
 #include "display/ParallaxMap.h"
 #include "shell/SoundProxy.h"
@@ -90,6 +96,10 @@ public:
     const std::vector<std::shared_ptr<controls::map::Mission>>& missions() const { return _missions; }
     MapControls* controls() const { return _controls.get(); }
     controls::map::CharacterDialogue* dialogue() const { return _dialogue.get(); }
+    controls::map::MapWizard* wizard() const { return _wizard.get(); }
+    controls::map::StatBar* statBar() const { return _statBar.get(); }
+    controls::map::ModeList* modeList() const { return _modeList.get(); }
+    controls::map::AvatarMenuIntro* avatarMenu() const { return _avatarMenu.get(); }
     controls::map::ResultFlash* resultFlash() const { return _flash.get(); }
     controls::map::Train* train() const { return _train.get(); }
     controls::map::Villain* villain() const { return _villain.get(); }
@@ -112,6 +122,8 @@ protected:
 private:
     // Progress.
     void showUI();
+    void showMenu();
+    void setTutorialHook(const TutorialHook& hook);
     void hideUI(bool instant = false);
     void updateArrowVisibility();
     void showPuzzleArrow();
@@ -141,6 +153,8 @@ private:
     void buildPuzzleArrow();
     void placeSign(controls::map::PuzzleSign& sign, int index);
     void moveTrainTo(const controls::map::PuzzleSign& sign);
+    void slideStatBar(bool in);
+    void followSmoke(scene::Point chimney);
     void fadeInOutBg(std::function<void()> onRepeat, std::function<void()> onComplete = {});
     void onBackgroundTouch(const scene::TouchEvent& touches);
     void characterSelect();
@@ -155,8 +169,6 @@ private:
     std::string _avatar = "archie";
     int _lastCoinsEarned = 0;
     int _lastGemsEarned = 0;
-    int _coins = 0;
-    int _premiumCoins = 0;
     bool _airshipShowing = false;
     /// The signs' stars and comments, as the rules read them.
     std::vector<int> _signStars;
@@ -181,6 +193,16 @@ private:
     std::shared_ptr<scene::Quad> _touchArea;
     std::shared_ptr<display::ParallaxMap> _map;
     std::shared_ptr<MapControls> _controls;
+    std::shared_ptr<controls::map::MapWizard> _wizard;
+    std::shared_ptr<controls::map::StatBar> _statBar;
+    scene::TweenPtr _statBarSlide;
+    std::shared_ptr<controls::map::ModeList> _modeList;
+    std::shared_ptr<controls::map::AvatarMenuIntro> _avatarMenu;
+    std::shared_ptr<controls::map::Intro> _intro;
+    bool _preIntroStarted = false;
+    /// On top of the map's layers, for the particles.
+    std::shared_ptr<display::Sprite> _particleLayer;
+    std::optional<controls::map::particles::ParticleManager> _particles;
     std::shared_ptr<controls::map::ResultFlash> _flash;
     std::shared_ptr<controls::map::CharacterDialogue> _dialogue;
     std::shared_ptr<scene::Quad> _fadeCover;

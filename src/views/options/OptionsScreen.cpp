@@ -48,59 +48,27 @@ void OptionsScreen::onLoadComplete() {
     _menu->setPosition((width - _menu->width()) / 2, height);
     _menu->setVisible(false);
     listen(*_menu, OptionMenu::MENU_BACK_CLICKED, this, &OptionsScreen::onBackClicked);
-    applyPendingPanelState();
 
     const bool portrait = Config::isPortraitMode();
     const double margin = portrait ? PORTRAIT_MARGIN : LANDSCAPE_MARGIN;
     _gearBg->setScale(portrait ? PORTRAIT_PLATE_SCALE : 1);
     _gearBg->setPosition(width - _gearBg->width() - margin, margin);
+    applyState();
 }
 
-void OptionsScreen::setIsInGame(bool state) {
-    _pending.isInGame = state;
-    applyPendingPanelState();
-}
-
-void OptionsScreen::setSoundState(bool state) {
-    _pending.soundState = state;
-    applyPendingPanelState();
-}
-
-void OptionsScreen::setMusicState(bool state) {
-    _pending.musicState = state;
-    applyPendingPanelState();
-}
-
-void OptionsScreen::updateAvatar(std::string_view avatar) {
-    _pending.avatar = std::string(avatar);
-    applyPendingPanelState();
-}
-
-void OptionsScreen::setAvatarSelect(bool visible) {
-    _pending.avatarSelect = visible;
-    applyPendingPanelState();
-}
-
-void OptionsScreen::applyPendingPanelState() {
+void OptionsScreen::applyState() {
     if (!_menu) {
         return;
     }
-    if (_pending.isInGame) {
-        _menu->setIsInGame(*_pending.isInGame);
+    _gear->setVisible(!_state.pauseButton);
+    _pause->setVisible(_state.pauseButton);
+    _menu->setIsInGame(_state.inGame);
+    _menu->setSoundState(_state.soundOn);
+    _menu->setMusicState(_state.musicOn);
+    _menu->setAvatarSelect(_state.avatarSelect);
+    if (!_state.avatar.empty()) {
+        _menu->updateAvatar(_state.avatar);
     }
-    if (_pending.soundState) {
-        _menu->setSoundState(*_pending.soundState);
-    }
-    if (_pending.musicState) {
-        _menu->setMusicState(*_pending.musicState);
-    }
-    if (_pending.avatar) {
-        _menu->updateAvatar(*_pending.avatar);
-    }
-    if (_pending.avatarSelect) {
-        _menu->setAvatarSelect(*_pending.avatarSelect);
-    }
-    _pending = {};
 }
 
 void OptionsScreen::buildPlate() {
@@ -120,7 +88,8 @@ void OptionsScreen::buildPlate() {
 }
 
 void OptionsScreen::showMenu(bool show) {
-    if (show == _isMenuOpen) {
+    // There is no panel to open before the screen has been built.
+    if (show == _isMenuOpen || !_menu) {
         return;
     }
     _isMenuOpen = show;
@@ -151,8 +120,33 @@ void OptionsScreen::close() {
 }
 
 void OptionsScreen::setPauseButton(bool visible) {
-    _gear->setVisible(!visible);
-    _pause->setVisible(visible);
+    _state.pauseButton = visible;
+    applyState();
+}
+
+void OptionsScreen::setIsInGame(bool state) {
+    _state.inGame = state;
+    applyState();
+}
+
+void OptionsScreen::setSoundState(bool state) {
+    _state.soundOn = state;
+    applyState();
+}
+
+void OptionsScreen::setMusicState(bool state) {
+    _state.musicOn = state;
+    applyState();
+}
+
+void OptionsScreen::updateAvatar(std::string_view avatar) {
+    _state.avatar = avatar;
+    applyState();
+}
+
+void OptionsScreen::setAvatarSelect(bool visible) {
+    _state.avatarSelect = visible;
+    applyState();
 }
 
 void OptionsScreen::doAnimateIn() {

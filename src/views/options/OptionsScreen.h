@@ -6,9 +6,6 @@
 #include "display/TouchBG.h"
 #include "views/options/OptionMenu.h"
 
-#include <optional>
-#include <string>
-
 namespace views {
 
 /// The gear in the top-right corner, which opens and closes the options panel over a darkened stage. In a race a
@@ -25,8 +22,9 @@ public:
     /// True while the panel opens and while it is open.
     bool isMenuOpen() const { return _isMenuOpen; }
 
+    // These may come before the screen has been built, which then starts as they left it.
+
     void setPauseButton(bool visible);
-    // The context may call these before the panel has loaded: the panel then takes them as it is built.
     void setIsInGame(bool state);
     void setSoundState(bool state);
     void setMusicState(bool state);
@@ -49,11 +47,23 @@ private:
     void buildPlate();
     void open();
     void close();
+    void applyState();
+
+    /// What the panel and the plate show, kept for when they are built.
+    struct State {
+        bool pauseButton = false;
+        bool inGame = false;
+        bool soundOn = false;
+        bool musicOn = false;
+        bool avatarSelect = false;
+        std::string avatar;
+    };
 
     display::PageAsset _menuPage;
     display::PageAsset _buttonPage;
     controls::ButtonSounds _sounds;
     bool _isMenuOpen = false;
+    State _state;
     scene::TweenPtr _menuTween;
     scene::TweenPtr _gearTween;
     scene::TweenPtr _bgTween;
@@ -62,17 +72,6 @@ private:
     std::shared_ptr<display::Button> _gear;
     std::shared_ptr<display::Button> _pause;
     std::shared_ptr<OptionMenu> _menu;
-
-    /// What was asked of the panel before it existed.
-    struct PendingPanelState {
-        std::optional<bool> isInGame;
-        std::optional<bool> soundState;
-        std::optional<bool> musicState;
-        std::optional<std::string> avatar;
-        std::optional<bool> avatarSelect;
-    };
-    PendingPanelState _pending;
-    void applyPendingPanelState();
 };
 
 } // namespace views

@@ -102,6 +102,11 @@ scene::Point BoardBench::origin() const {
     return {_view->x(), _view->y()};
 }
 
+int BoardBench::eventsSeen(std::string_view kind) const {
+    const auto found = _events.find(kind);
+    return found == _events.end() ? 0 : found->second;
+}
+
 bool BoardBench::push(simulation::InputEvent event) {
     return _sim->pushInputEvent(std::move(event));
 }
@@ -155,6 +160,9 @@ void BoardBench::frame(double frameSeconds) {
         _sim->update();
         if ((_sim->changedMask() & _view->options().updateMask) != 0) {
             _view->sync(*_sim);
+            for (const simulation::GameEvent& event : _sim->gameEvents()) {
+                ++_events[std::string(simulation::kindName(event))];
+            }
         }
     }
     _view->update(frameSeconds);

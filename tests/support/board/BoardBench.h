@@ -5,7 +5,9 @@
 #include "support/game/GameDriver.h"
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <string>
 
 namespace support {
 
@@ -37,6 +39,8 @@ public:
     /// The board stops ticking after this tick, whatever the frames do.
     void setLastTick(int tick) { _lastTick = tick; }
     int shotsFired() const { return _shots; }
+    /// How many events of a kind the synced ticks have carried, by `simulation::kindName`.
+    int eventsSeen(std::string_view kind) const;
 
     simulation::Sim& sim() { return *_sim; }
     controls::sim::SimControl& view() { return *_view; }
@@ -65,6 +69,7 @@ private:
     bool _aimed = false;
     int _shots = 0;
     int _lastTick = -1;
+    std::map<std::string, int, std::less<>> _events;
 };
 
 } // namespace support

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "controls/game/NumberField.h"
+#include "controls/game/Rail.h"
+
+#include <array>
+
+namespace controls {
+
+/// The large board's left rail, which carries flags with the height in rows every five rows. Narrow stages keep the
+/// numbers but show no flags.
+class HeightRail : public Rail {
+public:
+    static constexpr int FLAG_COUNT = 6;
+    static constexpr int ROWS_PER_FLAG = 5;
+    /// The flags stick out this far to the left of the rail.
+    static constexpr double FLAG_X = -34;
+    /// Stages at most this wide show no flags.
+    static constexpr double FLAG_STAGE_WIDTH = 420;
+
+    HeightRail(const scene::TextureAtlas& boardPage, double speed, double stageWidth);
+
+    void setRowHeight(double rowHeight);
+    void update(double deltaTime) override;
+    void reset(double position = 0) override;
+
+    /// Whole gaps between flags rolled past.
+    int wrapCount() const { return _wrapCount; }
+    const NumberField& flag(int index) const { return *_flags[index]; }
+    double flagOffset() const { return _flagContainer->y(); }
+    bool showsFlags() const { return _flagContainer->parent() != nullptr; }
+
+private:
+    void renumber();
+
+    double _rowHeight = 0;
+    double _markerGap = 0;
+    int _wrapCount = 0;
+    std::shared_ptr<display::Sprite> _flagContainer;
+    std::array<std::shared_ptr<NumberField>, FLAG_COUNT> _flags{};
+};
+
+} // namespace controls

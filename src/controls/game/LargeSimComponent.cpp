@@ -1,0 +1,199 @@
+#include "controls/game/LargeSimComponent.h"
+
+#include "app/Config.h"
+#include "controls/RayBurstComplex.h"
+#include "controls/character/Character.h"
+#include "controls/character/Mascot.h"
+#include "controls/game/AnimationComponent.h"
+#include "controls/game/Cannon.h"
+#include "controls/game/RankNumber.h"
+#include "controls/sim/SimControl.h"
+#include "models/Models.h"
+#include "platform/Host.h"
+#include "simulation/Sim.h"
+#include "simulation/config/SimConfig.h"
+
+namespace controls {
+
+namespace {
+
+constexpr double CHARACTER_INSET = 100;
+constexpr double CHARACTER_BELOW = 50;
+constexpr double RAY_INSET = 40;
+constexpr double RAY_LIFT = 20;
+constexpr double BADGE_INSET = 15;
+constexpr double BADGE_Y = 535;
+constexpr double MASCOT_SINK = 17;
+constexpr double RAIL_SPREAD = 40;
+constexpr int RAY_BIG_CLEAR = 20;
+constexpr int RAY_CLEAR = 17;
+constexpr double RAY_BIG_SCALE = 1.4;
+
+struct RayLayer {
+    const char* texture;
+    int count;
+    double speed;
+    double alphaMax;
+    double baseScale;
+};
+
+constexpr std::array<RayLayer, 3> RAY_LAYERS{{
+    {"glow_ray_2", 10, 20, 0.7, 0.32},
+    {"glow_ray_3", 5, 36, 0.4, 0.4},
+    {"glow_ray_4", 12, 15, 0.7, 0.54},
+}};
+
+} // namespace
+
+LargeSimComponent::LargeSimComponent(GameScreenHost& gameScreen, int id, double x, double y)
+    : BaseSimComponent(gameScreen, id, x, y, 1, true),
+      _jitter(app::Config::at("sim_ui.cannon.jitter_amount").number(),
+              app::Config::getSimShiftSpeed(models::Models::simConfig().rowHeight()),
+              [] { return platform::random(); }) {
+    const simulation::SimConfig& config = models::Models::simConfig();
+    _sim->setPosition(x, y);
+
+    _character = make<Character>(true);
+    _character->setPosition(x + width() - CHARACTER_INSET, app::Config::stageHeight() + CHARACTER_BELOW);
+    _mascot = make<Mascot>();
+    _mascot->setX(x);
+
+    _rails = make<display::Sprite>();
+    _cannonBack = make<display::Sprite>();
+    _cannonFront = make<display::Sprite>();
+    _jitter.addObject(_sim);
+    _cannon = make<Cannon>([this](const scene::NodePtr& node) { _jitter.addObject(node); }, width(), config.rowHeight(),
+                           config.shotOrigin.y, _cannonFront, _cannonBack, _rails);
+}
+
+LargeSimComponent::~LargeSimComponent() = default;
+
+void LargeSimComponent::dispose() {
+    _jitter.dispose();
+    _cannon.reset();
+    _ray.reset();
+    _rank.reset();
+    BaseSimComponent::dispose();
+}
+
+void LargeSimComponent::onLoadComplete() {
+    const display::PageAsset& page = gameScreen().simTexturePage();
+    _ray = make<RayBurstComplex>();
+    for (const RayLayer& layer : RAY_LAYERS) {
+        _ray->addRayBurst(page[layer.texture], layer.count, layer.speed, layer.alphaMax, layer.baseScale);
+    }
+    _ray->setPosition(x() + width() - RAY_INSET, app::Config::stageHeight() - RAY_LIFT);
+
+    _rank = make<RankNumber>(*page, true, id());
+    _rank->setAlpha(0);
+    _rank->setPosition(_sim->x() + BADGE_INSET, BADGE_Y);
+    gameScreen().addComponentChild(GameScreenHost::Z_ORDER_RANK_NUMBER_LARGE, _rank);
+    gameScreen().addComponentChild(GameScreenHost::Z_ORDER_CHARACTER_REAR, _ray);
+
+    _sim->setTexturePage(page.get());
+    if (const GameScreenHost::AtlasPtr atlas = gameScreen().getLargeCharacterTextureAtlas(id())) {
+        _character->setTexture(*atlas);
+        _mascot->setTexture(*atlas);
+    }
+    _mascot->setY(_cannon->cannonPlatformY() - _mascot->height() + MASCOT_SINK);
+
+    gameScreen().addComponentChild(GameScreenHost::Z_ORDER_LARGE_SIM, _sim);
+    gameScreen().addComponentChild(GameScreenHost::Z_ORDER_CHARACTER_FORE, _character);
+    gameScreen().addComponentChild(GameScreenHost::Z_ORDER_RAILS, _rails);
+    gameScreen().addComponentChild(GameScreenHost::Z_ORDER_CANNON_REAR, _cannonBack);
+    gameScreen().addComponentChild(GameScreenHost::Z_ORDER_CANNON_FORE, _cannonFront);
+    // The mascot rides on the cannon.
+    janitor().addChild(*_cannonBack, _mascot);
+    _sim->setVisible(false);
+}
+
+void LargeSimComponent::reset(simulation::Sim& sim) {
+    if (sim.id() != id()) {
+        return;
+    }
+    const double rowHeight = models::Models::simConfig().rowHeight();
+    _cannon->reset(0, (sim.position() - (sim.config().minRows - 1)) * rowHeight);
+    BaseSimComponent::reset(sim);
+}
+
+void LargeSimComponent::syncSim(simulation::Sim& sim) {
+    BaseSimComponent::syncSim(sim);
+    if (sim.id() != id() || disposed()) {
+        return;
+    }
+    _jitter.syncGameEvents(sim);
+    _cannon->updateWarning(sim.grid().getMaxOccupiedRow());
+    _cannon->setAngle(sim.getCannonPosition());
+}
+
+void LargeSimComponent::reactToTick(int cleared, int received) {
+    if (_ray && cleared > RAY_BIG_CLEAR) {
+        _ray->baseScale = RAY_BIG_SCALE;
+        _ray->trigger();
+    } else if (_ray && cleared > RAY_CLEAR) {
+        _ray->baseScale = 1;
+        _ray->trigger();
+    }
+    BaseSimComponent::reactToTick(cleared, received);
+}
+
+void LargeSimComponent::moveCannon(const simulation::ShiftedEvent& event) {
+    _cannon->move(event.getShiftDistance());
+}
+
+void LargeSimComponent::fireCannon() {
+    _cannon->fire();
+}
+
+void LargeSimComponent::update(double deltaTime) {
+    _sim->update(deltaTime);
+    _character->update(deltaTime);
+    _mascot->update(deltaTime);
+    _cannon->update(deltaTime, !gameScreen().isPaused());
+    _jitter.update(deltaTime);
+    lineUpCannon();
+}
+
+void LargeSimComponent::lineUpCannon() {
+    if (_cannon->cannonMoved()) {
+        _sim->cannonLayer().setY(_cannonFront->y() - _sim->y());
+    }
+}
+
+void LargeSimComponent::onStatsChanged(const app::Standings& standings) {
+    if (const std::optional<int> place = placeIn(standings); place && _rank) {
+        _rank->setRank(*place);
+    }
+}
+
+void LargeSimComponent::onMainSimGameOver() {
+    BaseSimComponent::onMainSimGameOver();
+    _cannon->stopGearSound();
+}
+
+void LargeSimComponent::onPause(bool /*paused*/) {
+    _cannon->stopGearSound();
+}
+
+void LargeSimComponent::onGameScreenHide() {
+    _cannon->stopGearSound();
+}
+
+void LargeSimComponent::onGameScreenAnimateIn() {
+    _cannon->railPos(app::Config::stageWidth() - RAIL_SPREAD, 0, scene::ease::inOut);
+}
+
+void LargeSimComponent::onGameScreenAnimateOut() {
+    _cannon->animateOut();
+}
+
+void LargeSimComponent::animateIn() {
+    gameScreen().animationComponent().animateLargeSimIn(y(), _character.get(), *_sim, *_cannon, *_rank,
+                                                        [this] { lineUpCannon(); });
+}
+
+void LargeSimComponent::animateOut() {
+    gameScreen().animationComponent().animateLargeSimOut(_character.get(), *_sim, *_cannon, *_rank);
+}
+
+} // namespace controls

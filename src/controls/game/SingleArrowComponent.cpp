@@ -1,0 +1,91 @@
+#include "controls/game/SingleArrowComponent.h"
+
+#include "app/Config.h"
+#include "controls/game/AnimationComponent.h"
+#include "controls/game/BaseSimComponent.h"
+#include "controls/game/CharacterSendBox.h"
+#include "models/Player.h"
+#include "simulation/Sim.h"
+
+#include <algorithm>
+
+namespace controls {
+
+namespace {
+
+constexpr double BANNER_OVERLAP = 5;
+constexpr double BANNER_TOP = 30;
+
+} // namespace
+
+SingleArrowComponent::SingleArrowComponent(GameScreenHost& gameScreen, int simId)
+    : GameScreenComponent(gameScreen), _simId(simId) {
+    _singleArrowContainer = make<display::Sprite>();
+}
+
+SingleArrowComponent::~SingleArrowComponent() = default;
+
+void SingleArrowComponent::initCharacters(const Players& players) {
+    const double boardWidth = gameScreen().getSimComponent(_simId)->width();
+    for (const models::Player* player : players) {
+        if (player->id() == _simId) {
+            continue;
+        }
+        auto banner = make<CharacterSendBox>(player->id(), boardWidth, player->name());
+        janitor().addChild(*_singleArrowContainer, banner);
+        banner->hide();
+        _characters.push_back(std::move(banner));
+    }
+}
+
+void SingleArrowComponent::onLoadComplete() {
+    for (const auto& banner : _characters) {
+        if (const GameScreenHost::AtlasPtr atlas = gameScreen().getSmallCharacterTextureAtlas(banner->id())) {
+            banner->setTexture(*atlas, *gameScreen().simTexturePage());
+        }
+    }
+    const double boardX = gameScreen().getSimComponent(_simId)->x();
+    const double firstWidth = _characters.empty() ? 0 : _characters.front()->width();
+    // Far enough that a banner as wide as the first starts and ends wholly off the stage.
+    _distance = std::max(boardX + firstWidth - RAIL_GAP, app::Config::stageWidth() - boardX + RAIL_GAP);
+    _singleArrowContainer->setX(boardX - RAIL_GAP);
+    gameScreen().addComponentChild(GameScreenHost::Z_ORDER_ARROWS, _singleArrowContainer);
+}
+
+void SingleArrowComponent::syncSim(simulation::Sim& sim) {
+    if (sim.id() != _simId) {
+        return;
+    }
+    for (const simulation::GameEvent& event : sim.gameEvents()) {
+        if (const auto* received = std::get_if<simulation::BubblesReceivedEvent>(&event)) {
+            trigger(received->sender);
+        }
+    }
+}
+
+void SingleArrowComponent::trigger(int sender) {
+    const auto found = std::ranges::find_if(_characters, [&](const auto& banner) { return banner->id() == sender; });
+    const auto crossing = std::ranges::count_if(_characters, [](const auto& banner) { return banner->visible(); });
+    if (found == _characters.end() || (*found)->visible()) {
+        return;
+    }
+    CharacterSendBox& banner = **found;
+    const std::weak_ptr<CharacterSendBox> done = *found;
+    const auto hide = [done] {
+        if (const auto shown = done.lock()) {
+            shown->hide();
+        }
+    };
+    AnimationComponent& animation = gameScreen().animationComponent();
+    if (crossing % 2 == 0) {
+        banner.setupRight();
+        animation.animateSendingCharacterInLeft(_distance, banner, hide);
+    } else {
+        banner.setupLeft();
+        animation.animateSendingCharacterInRight(_distance, banner, hide);
+    }
+    banner.setY((banner.height() - BANNER_OVERLAP) * static_cast<double>(crossing) + BANNER_TOP);
+    banner.setVisible(true);
+}
+
+} // namespace controls

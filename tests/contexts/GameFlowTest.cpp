@@ -1,0 +1,115 @@
+// The race flow: the signals it sends and the screens it keeps, from the models' start of a puzzle race.
+
+#include "app/Publisher.h"
+#include "contexts/Flow.h"
+#include "contexts/GameComponent.h"
+#include "foundation/janitor/Janitor.h"
+#include "models/Models.h"
+#include "models/game_modes/GameMode.h"
+#include "models/game_modes/PuzzleMode.h"
+#include "support/game/GameDriver.h"
+#include "views/game/GameScreen.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using app::Publisher;
+using namespace contexts;
+using support::GameDriver;
+
+struct GameFlowTest : testing::Test {
+    static constexpr HandlerName LOG_HIDDEN{"test_hidden"};
+    static constexpr HandlerName LOG_PAUSED{"test_paused"};
+    static constexpr HandlerName LOG_UNPAUSED{"test_unpaused"};
+    static constexpr HandlerName LOG_DEACTIVATE{"test_deactivate"};
+
+    // Screens are kept on hiding here, which a race must not rely on.
+    GameFlowTest() : game({.config = R"({"memory": {"remove_screens_on_hide": false}})"}) {
+        BaseContext& context = game.context();
+        context.registerSignalHandler(LOG_HIDDEN, [this] { log += 'h'; });
+        context.registerSignalHandler(LOG_PAUSED, [this] { log += 'p'; });
+        context.registerSignalHandler(LOG_UNPAUSED, [this] { log += 'u'; });
+        context.registerSignalHandler(LOG_DEACTIVATE, [this] { log += 'd'; });
+        context.appendSignalHandlers(SIGNAL_GAME_HIDDEN, {LOG_HIDDEN});
+        context.appendSignalHandlers(SIGNAL_GAME_PAUSED, {LOG_PAUSED});
+        context.appendSignalHandlers(SIGNAL_GAME_UNPAUSED, {LOG_UNPAUSED});
+        context.setSignalHandlers(SIGNAL_GAMEPLAY_DEACTIVATE, {LOG_DEACTIVATE});
+        janitor.subscribe(Publisher::GAME_SCREEN_READY, [this] { log += 'r'; });
+    }
+
+    views::GameScreen& start() {
+        game.tapText("Tap to start");
+        models::Models::instance().setGameMode(models::GM_PUZZLE);
+        models::Models::puzzleMode().setLevel("normal", 5);
+        game.context().sendSignal(SIGNAL_PUZZLE_START);
+        game.waitForScreen(GameComponent::SCREEN_GAME);
+        return static_cast<views::GameScreen&>(*game.context().getScreen(GameComponent::SCREEN_GAME));
+    }
+
+    GameDriver game;
+    zintar::janitor::Janitor janitor;
+    std::string log;
+};
+
+TEST_F(GameFlowTest, ACancelledRaceIsRemovedAndHiddenOnceWithoutResults) {
+    views::GameScreen& screen = start();
+    game.waitUntil([&] { return screen.timerStarted(); }, "the countdown's end");
+    game.run(2);
+    EXPECT_EQ(log, "r");
+
+    game.context().sendSignal(SIGNAL_OPTION_EXIT_GAMEPLAY_CLICKED);
+    game.run(1);
+    EXPECT_EQ(log, "rh");
+    EXPECT_EQ(game.context().getScreen(GameComponent::SCREEN_GAME), nullptr);
+    EXPECT_FALSE(game.isOnScreen(GameComponent::SCREEN_GAME_COMPLETE));
+}
+
+TEST_F(GameFlowTest, ARaceLeftDuringTheCountdownIsNeverReady) {
+    start();
+    game.run(0.2);
+    game.context().sendSignal(SIGNAL_OPTION_EXIT_GAMEPLAY_CLICKED);
+    game.run(5);
+    EXPECT_EQ(log, "h");
+    EXPECT_FALSE(models::Models::gameMode().isGamePlaying());
+}
+
+TEST_F(GameFlowTest, PausesNestAndTheLastReleaseResumes) {
+    views::GameScreen& screen = start();
+    game.waitUntil([&] { return screen.timerStarted(); }, "the countdown's end");
+    models::GameMode& mode = models::Models::gameMode();
+    mode.setPaused(true);
+    mode.setPaused(true);
+    mode.setPaused(false);
+    EXPECT_TRUE(screen.isPaused());
+    mode.setPaused(false);
+    EXPECT_FALSE(screen.isPaused());
+    EXPECT_EQ(log, "rpppu");
+}
+
+TEST_F(GameFlowTest, GoingToTheBackgroundStopsOnlyARace) {
+    Publisher::send(Publisher::APP_DEACTIVATED);
+    EXPECT_EQ(log, "");
+    start();
+    Publisher::send(Publisher::APP_DEACTIVATED);
+    EXPECT_EQ(log, "d");
+}
+
+TEST_F(GameFlowTest, ANewRaceGetsAFreshScreen) {
+    views::GameScreen& first = start();
+    const std::weak_ptr<scene::Node> kept = first.shared_from_this();
+    game.waitUntil([&] { return first.timerStarted(); }, "the countdown's end");
+    game.context().sendSignal(SIGNAL_OPTION_EXIT_GAMEPLAY_CLICKED);
+    game.run(1);
+    EXPECT_TRUE(kept.expired());
+
+    models::Models::puzzleMode().setLevel("normal", 6);
+    game.context().sendSignal(SIGNAL_PUZZLE_START);
+    game.waitForScreen(GameComponent::SCREEN_GAME);
+    auto& second = static_cast<views::GameScreen&>(*game.context().getScreen(GameComponent::SCREEN_GAME));
+    game.waitUntil([&] { return second.timerStarted(); }, "the second countdown's end");
+    EXPECT_EQ(log, "rhr");
+    EXPECT_TRUE(models::Models::gameMode().isGamePlaying());
+}
+
+} // namespace

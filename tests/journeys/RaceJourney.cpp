@@ -1,0 +1,153 @@
+// A puzzle race played by mouse and keys, from the models' start to the end of every board.
+
+#include "app/Config.h"
+#include "contexts/Flow.h"
+#include "controls/game/LargeSimComponent.h"
+#include "controls/sim/SimControl.h"
+#include "models/Models.h"
+#include "models/game_modes/GameMode.h"
+#include "models/game_modes/PuzzleMode.h"
+#include "models/player_stats/PlayerStats.h"
+#include "simulation/Sim.h"
+#include "simulation/input_events/InputEvent.h"
+#include "support/game/GameDriver.h"
+#include "views/game/GameScreen.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+using support::GameDriver;
+
+struct RaceJourney : testing::TestWithParam<support::Device> {
+    GameDriver game{{.device = GetParam()}};
+
+    views::GameScreen& startRace(int puzzle) {
+        game.tapText("Tap to start");
+        game.run(2);
+        models::Models::instance().setGameMode(models::GM_PUZZLE);
+        models::Models::puzzleMode().setLevel("normal", puzzle);
+        game.context().sendSignal(contexts::SIGNAL_PUZZLE_START);
+        game.waitForScreen("game");
+        return static_cast<views::GameScreen&>(*game.context().getScreen("game"));
+    }
+
+    const simulation::Sim& mainSim() { return models::Models::gameMode().players().front()->sim(); }
+};
+
+TEST_P(RaceJourney, ARaceIsPlayedByTapsAndKeysToTheEnd) {
+    views::GameScreen& screen = startRace(1);
+    game.snap("race-lineup");
+    game.waitUntil([&] { return screen.touchable(); }, "the boards' arrival");
+    game.run(1.7);
+    game.snap("race-ready");
+    game.waitUntil(
+        [&] {
+            // The first puzzle explains itself first.
+            if (game.findText("Got it!")) {
+                game.tapText("Got it!");
+            }
+            return screen.timerStarted();
+        },
+        "the countdown's end");
+    EXPECT_TRUE(models::Models::gameMode().isGamePlaying());
+    game.snap("race-start");
+
+    const scene::Node& board = *screen.getSimControl(views::GameScreen::MAIN_SIM_ID);
+    const scene::Rect box = board.getBounds(nullptr);
+    int shots = 0;
+    for (int turn = 0; turn < 40 && !mainSim().gameOver(); ++turn) {
+        const double share = 0.15 + 0.7 * ((turn * 7) % 10) / 10.0;
+        game.movePointer({box.x + box.width * share, box.y + box.height * 0.3});
+        game.frame();
+        game.tap({box.x + box.width * share, box.y + box.height * 0.3});
+        ++shots;
+        if (turn % 9 == 4) {
+            game.key(platform::key::SPACE);
+        }
+        game.run(0.5);
+        if (turn == 12) {
+            game.snap("race-play");
+        }
+    }
+    EXPECT_GT(shots, 10);
+    EXPECT_GT(mainSim().currentTick(), 60 * 10);
+    // The rest of the race without the player.
+    models::Models::gameMode().setTimeLeft(3);
+    game.waitUntil([&] { return screen.timeSinceFinished() > 0; }, "the local board's end", 20);
+    game.run(0.9);
+    game.snap("race-finish");
+    game.waitUntil([&] { return !models::Models::gameMode().isGamePlaying(); }, "every board's end", 60);
+    game.run(3);
+    game.snap("race-over");
+
+    // The pieces leave, and the race screen goes by itself.
+    game.waitForScreenToGo("game", 10);
+    EXPECT_EQ(game.context().getScreen("game"), nullptr);
+    game.run(2);
+    game.snap("race-left");
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, RaceJourney, testing::Values(support::Device::Desktop, support::Device::Phone),
+                         testing::PrintToStringParamName());
+
+} // namespace
+
+namespace {
+
+/// Every board shoots at the same ticks, always a multiple of the ticks that the slowest frame rate spans.
+constexpr int TICKS_BETWEEN_SHOTS = 24;
+
+double plannedAngle(int id, int tick) {
+    return std::sin(id * 1.7 + tick * 0.37) * 1.1;
+}
+
+/// A race on the race screen played to its end at one frame rate, every seat shooting by plan at fixed ticks: each
+/// board's last tick, height and bubbles cleared.
+std::string playAt(double framesPerSecond) {
+    GameDriver game;
+    game.tapText("Tap to start");
+    models::Models::instance().setGameMode(models::GM_PUZZLE);
+    models::Models::puzzleMode().setLevel("normal", 6);
+    game.context().sendSignal(contexts::SIGNAL_PUZZLE_START);
+    game.waitForScreen("game");
+    const auto& screen = static_cast<const views::GameScreen&>(*game.context().getScreen("game"));
+    game.waitUntil([&] { return screen.timerStarted(); }, "the countdown's end");
+    for (int id = models::PID_FIRST; id <= models::PID_LAST; ++id) {
+        models::Models::instance().setSimUncontrolled(id);
+    }
+    models::Models::gameMode().setTimeLeft(20);
+    game.setRasterising(false);
+    const double frame = 1000 / framesPerSecond;
+    for (int i = 0; i < 60 * framesPerSecond && models::Models::gameMode().isGamePlaying(); ++i) {
+        for (const auto& player : models::Models::gameMode().players()) {
+            simulation::Sim& sim = player->sim();
+            if (sim.nextTick() % TICKS_BETWEEN_SHOTS == 0) {
+                sim.pushInputEvent(simulation::AimEvent(sim, plannedAngle(sim.id(), sim.nextTick())));
+                sim.pushInputEvent(simulation::FireEvent{});
+            }
+        }
+        game.frame(frame);
+    }
+    EXPECT_FALSE(models::Models::gameMode().isGamePlaying());
+    std::string result;
+    for (const auto& player : models::Models::gameMode().players()) {
+        const simulation::Sim& sim = player->sim();
+        result += std::to_string(sim.id()) + ": " + std::to_string(sim.currentTick()) + " ticks, height " +
+                  std::to_string(sim.heightScore()) + "; ";
+    }
+    for (const models::PlayerStats* stats : models::Models::playerStats().list()) {
+        result += std::to_string(stats->id()) + " cleared " + std::to_string(stats->bubbleCount()) + "; ";
+    }
+    return result;
+}
+
+TEST(RaceFrameRates, DrawingNeverChangesTheRace) {
+    const std::string at60 = playAt(60);
+    EXPECT_EQ(playAt(30), at60);
+    EXPECT_EQ(playAt(144), at60);
+}
+
+} // namespace

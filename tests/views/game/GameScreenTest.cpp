@@ -1,0 +1,232 @@
+// The race screen with a puzzle race of the real game running: its assembly, layers, clock, pause and input.
+
+#include "views/game/GameScreen.h"
+
+#include "app/Publisher.h"
+#include "contexts/Flow.h"
+#include "controls/game/AnimationComponent.h"
+#include "controls/game/BubbleTransferComponent.h"
+#include "controls/game/CharacterTextureComponent.h"
+#include "controls/game/ClockComponent.h"
+#include "controls/game/CommentaryComponent.h"
+#include "controls/game/InputAreaComponent.h"
+#include "controls/game/LargeSimComponent.h"
+#include "controls/game/RankBarComponent.h"
+#include "controls/game/SingleArrowComponent.h"
+#include "controls/game/SmallSimComponent.h"
+#include "controls/sim/SimControl.h"
+#include "foundation/janitor/Janitor.h"
+#include "models/Models.h"
+#include "models/game_modes/GameMode.h"
+#include "models/game_modes/PuzzleMode.h"
+#include "scene/Quad.h"
+#include "simulation/Sim.h"
+#include "support/game/GameDriver.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using app::Publisher;
+using support::Device;
+using support::GameDriver;
+using views::GameScreen;
+
+/// A puzzle race started through the models, with the title out of the way.
+struct RaceScreenTest : testing::Test {
+    explicit RaceScreenTest(support::GameOptions options = {}) : game(std::move(options)) {}
+
+    GameScreen& start() {
+        game.tapText("Tap to start");
+        models::Models::instance().setGameMode(models::GM_PUZZLE);
+        // The first four puzzles are lessons, which pause the race to explain themselves.
+        models::Models::puzzleMode().setLevel("normal", 5);
+        game.context().sendSignal(contexts::SIGNAL_PUZZLE_START);
+        game.waitForScreen("game");
+        return static_cast<GameScreen&>(*game.context().getScreen("game"));
+    }
+
+    GameScreen& startAndCountDown() {
+        GameScreen& screen = start();
+        game.waitUntil([&] { return screen.timerStarted(); }, "the countdown's end");
+        return screen;
+    }
+
+    /// Every aim, fire and swap, as "a", "f" and "s".
+    void recordInput() {
+        janitor.subscribe(Publisher::GAME_CONTROLS_AIM, [this] { input += 'a'; });
+        janitor.subscribe(Publisher::GAME_CONTROLS_FIRE, [this] { input += 'f'; });
+        janitor.subscribe(Publisher::GAME_CONTROLS_SWAP, [this] { input += 's'; });
+    }
+
+    GameDriver game;
+    zintar::janitor::Janitor janitor;
+    std::string input;
+};
+
+template <class... Components>
+std::vector<bool> kinds(const GameScreen& screen) {
+    std::vector<bool> matches;
+    const auto& components = screen.components();
+    std::size_t i = 0;
+    (
+        [&] {
+            matches.push_back(i < components.size() && dynamic_cast<Components*>(components[i].get()) != nullptr);
+            ++i;
+        }(),
+        ...);
+    matches.push_back(i == components.size());
+    return matches;
+}
+
+TEST_F(RaceScreenTest, LandscapeHasFiveBoardsAndTheRankBar) {
+    const GameScreen& screen = start();
+    using namespace controls;
+    const auto matches = kinds<CharacterTextureComponent, LargeSimComponent, SmallSimComponent, SmallSimComponent,
+                               SmallSimComponent, SmallSimComponent, InputAreaComponent, BubbleTransferComponent,
+                               ClockComponent, CommentaryComponent, RankBarComponent, AnimationComponent>(screen);
+    EXPECT_EQ(matches, std::vector<bool>(13, true));
+    // The left column, then the right, each 13 points from the edge.
+    EXPECT_EQ(screen.getSimComponent(1002)->x(), 45);
+    EXPECT_EQ(screen.getSimComponent(1003)->y(), 600 - 280 - 13);
+    EXPECT_EQ(screen.getSimComponent(1005)->x(), 800 - 150 - 45);
+    EXPECT_EQ(GameScreen::smallSimGap(800, 320, 10), 35);
+    EXPECT_EQ(GameScreen::smallSimGap(600, 300, 10), 1);
+}
+
+struct PortraitScreenTest : RaceScreenTest {
+    PortraitScreenTest() : RaceScreenTest({.device = Device::Phone}) {}
+};
+
+TEST_F(PortraitScreenTest, PortraitHasOneBoardAndTheBanners) {
+    const GameScreen& screen = start();
+    using namespace controls;
+    const auto matches =
+        kinds<CharacterTextureComponent, LargeSimComponent, InputAreaComponent, BubbleTransferComponent, ClockComponent,
+              CommentaryComponent, SingleArrowComponent, RankBarComponent, AnimationComponent>(screen);
+    EXPECT_EQ(matches, std::vector<bool>(10, true));
+    EXPECT_EQ(screen.getSimComponent(1002), nullptr);
+    EXPECT_EQ(screen.getSimControl(1005), nullptr);
+}
+
+TEST_F(RaceScreenTest, AHigherLayerDrawsAboveWhateverWasAddedLater) {
+    GameScreen& screen = start();
+    game.waitUntil([&] { return screen.isLoaded(); }, "the race screen's load");
+    const auto popup = std::make_shared<scene::Quad>(5, 5);
+    const auto input = std::make_shared<scene::Quad>(5, 5);
+    screen.addComponentChild(GameScreen::Z_ORDER_RANK_NUMBER_LARGE, popup);
+    screen.addComponentChild(GameScreen::Z_ORDER_INPUT, input);
+    EXPECT_LT(*screen.childIndex(*input), *screen.childIndex(*popup));
+    const std::size_t board = *screen.childIndex(*screen.getSimComponent(1001)->sharedSimControl());
+    EXPECT_GT(board, *screen.childIndex(*input));
+    EXPECT_LT(board, *screen.childIndex(*popup));
+}
+
+TEST_F(RaceScreenTest, APauseHoldsTheClockAndTheRaceSchedulerButNotTheApplication) {
+    GameScreen& screen = startAndCountDown();
+    int raceCalls = 0;
+    screen.janitor().jugglerDelayCall(screen.gameJuggler(), [&] { ++raceCalls; }, 0.5);
+    models::Models::gameMode().setPaused(true);
+    EXPECT_TRUE(screen.isPaused());
+    const double time = screen.time();
+    game.run(2);
+    EXPECT_EQ(screen.time(), time);
+    EXPECT_EQ(raceCalls, 0);
+
+    models::Models::gameMode().setPaused(false);
+    game.run(1);
+    EXPECT_EQ(raceCalls, 1);
+    EXPECT_LT(screen.time(), time - 0.5);
+}
+
+TEST_F(RaceScreenTest, TheClockStopsWhenTheLocalBoardEnds) {
+    GameScreen& screen = startAndCountDown();
+    game.run(1);
+    // As when the local board clears early: it sends no more changes, and the mediator tells the screen.
+    models::Models::gameMode().players().front()->sim().setGameOver();
+    screen.onMainSimGameOver();
+    const double time = screen.time();
+    game.run(1);
+    screen.onMainSimGameOver();
+    game.run(1);
+    EXPECT_EQ(screen.time(), time);
+    EXPECT_NEAR(screen.timeSinceFinished(), 2, 0.05);
+
+    screen.updateTime(-1);
+    EXPECT_EQ(screen.time(), 0);
+}
+
+TEST_F(RaceScreenTest, ATapAimsAndFiresAndTheBandBelowAndTwoKeysSwap) {
+    GameScreen& screen = startAndCountDown();
+    recordInput();
+    const scene::Rect aim = screen.getInputArea()->getBounds(nullptr);
+    const scene::Rect swap = screen.getSwapArea()->getBounds(nullptr);
+    EXPECT_EQ(aim, (scene::Rect{210, 0, 380, 490}));
+    EXPECT_EQ(swap, (scene::Rect{250, 490, 300, 110}));
+
+    game.tap({400, 200});
+    game.frame();
+    EXPECT_EQ(input, "af");
+    input.clear();
+    game.tap({400, 560});
+    game.frame();
+    EXPECT_EQ(input, "s");
+    input.clear();
+    for (const int key : {platform::key::SPACE, platform::key::BACKSPACE, int{'A'}, platform::key::ENTER}) {
+        game.key(key);
+    }
+    game.frame();
+    EXPECT_EQ(input, "ss");
+}
+
+struct FireOnReleaseTest : RaceScreenTest {
+    FireOnReleaseTest() : RaceScreenTest({.config = R"({"sim_ui": {"fire_on_release": true}})"}) {}
+};
+
+TEST_F(FireOnReleaseTest, AShotLeavesWithTheFingerUnlessItLiftsInTheSwapBand) {
+    startAndCountDown();
+    recordInput();
+    game.press({400, 200});
+    game.frame();
+    EXPECT_EQ(input, "a");
+    game.release({400, 200});
+    game.frame();
+    EXPECT_EQ(input, "af");
+
+    input.clear();
+    game.press({400, 300});
+    game.drag({400, 300}, {400, 560});
+    game.release({400, 560});
+    game.frame();
+    EXPECT_NE(input.find('a'), std::string::npos);
+    EXPECT_EQ(input.find('f'), std::string::npos);
+    EXPECT_EQ(input.find('s'), std::string::npos);
+}
+
+} // namespace
+
+namespace {
+
+struct ZoomedWindowTest : RaceScreenTest {
+    ZoomedWindowTest() : RaceScreenTest({.zoom = 2}) {}
+};
+
+TEST_F(ZoomedWindowTest, APointerRestingOnTheStageIsAimedAtWhenTheRaceStarts) {
+    GameScreen& screen = start();
+    std::vector<double> angles;
+    janitor.subscribe(Publisher::GAME_CONTROLS_AIM, [&](double angle) { angles.push_back(angle); });
+    // Still untouchable, so the move itself aims at nothing.
+    const scene::Point resting{330, 150};
+    game.movePointer(resting);
+    game.frame();
+    EXPECT_TRUE(angles.empty());
+    game.waitUntil([&] { return screen.timerStarted(); }, "the countdown's end");
+
+    const controls::sim::SimControl& board = *screen.getSimControl(GameScreen::MAIN_SIM_ID);
+    const scene::Point local = board.globalToLocal(resting);
+    ASSERT_FALSE(angles.empty());
+    EXPECT_DOUBLE_EQ(angles.front(), board.getAimAngle({local.x, local.y}));
+    EXPECT_LT(angles.front(), -0.1);
+}
+
+} // namespace
