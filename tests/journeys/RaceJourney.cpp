@@ -2,6 +2,7 @@
 
 #include "app/Config.h"
 #include "contexts/Flow.h"
+#include "controls/game/CharacterSendBox.h"
 #include "controls/game/LargeSimComponent.h"
 #include "controls/sim/SimControl.h"
 #include "models/Models.h"
@@ -90,7 +91,32 @@ TEST_P(RaceJourney, ARaceIsPlayedByTapsAndKeysToTheEnd) {
     game.snap("race-left");
 }
 
-INSTANTIATE_TEST_SUITE_P(Devices, RaceJourney, testing::Values(support::Device::Desktop, support::Device::Phone),
+TEST_P(RaceJourney, BubblesFromRivalsComeWithTheirSender) {
+    views::GameScreen& screen = startRace(6);
+    game.waitUntil([&] { return screen.timerStarted(); }, "the countdown's end");
+    // A strong rival in the player's seat pops enough for the others to answer in kind.
+    models::Models::instance().setSimAIControlled(models::PID_FIRST, 0.9);
+    const auto received = [&] {
+        for (const simulation::GameEvent& event : mainSim().gameEvents()) {
+            if (std::holds_alternative<simulation::BubblesReceivedEvent>(event)) {
+                return true;
+            }
+        }
+        return false;
+    };
+    game.waitUntil(received, "a delivery to the player", 90);
+    if (GetParam() == support::Device::Phone) {
+        const auto& banner = game.waitFor<controls::CharacterSendBox>({}, 1);
+        game.run(0.5);
+        EXPECT_TRUE(banner.visible());
+        EXPECT_NE(banner.id(), views::GameScreen::MAIN_SIM_ID);
+    }
+    game.run(0.1);
+    game.snap("race-delivery");
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, RaceJourney,
+                         testing::Values(support::Device::Desktop, support::Device::Phone, support::Device::Tablet),
                          testing::PrintToStringParamName());
 
 } // namespace
