@@ -88,6 +88,7 @@ TEST_P(MapJourney, TheWizardHiresASetAndTheRaceStarts) {
     GameDriver game({.device = GetParam(), .profile = [](models::PuzzleModeModule& puzzle) {
                          puzzle.setPuzzleStars("normal", 1, 2);
                          puzzle.setLastPuzzle("normal", 1);
+                         puzzle.setCoins(800);
                      }});
     bool started = false;
     game.context().registerSignalHandler(contexts::HandlerName{"journey_started"}, [&] { started = true; });
@@ -117,7 +118,8 @@ TEST_P(MapJourney, TheWizardHiresASetAndTheRaceStarts) {
 }
 
 TEST_P(MapJourney, BackFromTheFirstWinTheNextSignOpensAfterTheFlash) {
-    GameDriver game({.device = GetParam()});
+    // No airship, which would hide the puzzle arrow.
+    GameDriver game({.device = GetParam(), .config = R"({"puzzle_mode": {"airship_odds": {"normal": 0}}})"});
     game.waitForScreen("title");
     // A race run by the model alone, with a strong player in the user's seat.
     models::Models& models = models::Models::instance();
