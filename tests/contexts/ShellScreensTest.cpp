@@ -3,6 +3,9 @@
 #include "contexts/LoadingSplashComponent.h"
 #include "contexts/SharedContext.h"
 #include "controls/PushButton.h"
+#include "models/Models.h"
+#include "models/game_modes/GameMode.h"
+#include "models/game_modes/PuzzleMode.h"
 #include "scene/BitmapFont.h"
 #include "shell/App.h"
 #include "support/game/GameDriver.h"
@@ -142,6 +145,19 @@ TEST_F(ShellTest, TheBackdropFreezesForAPauseAndAlwaysTakesTheUnpause) {
     EXPECT_FALSE(backdrop.isPaused());
     pause(true);
     EXPECT_FALSE(backdrop.isPaused());
+}
+
+TEST_F(ShellTest, TheBackdropClimbsWithTheUsersBoard) {
+    auto& backdrop = screen<views::BackdropScreen>("backdrop");
+    models::Models& models = models::Models::instance();
+    models.setGameMode(models::GM_PUZZLE);
+    models::Models::puzzleMode().setLevel("normal", 1);
+    models::Models::gameMode().initializeGame();
+    models.setSimAIControlled(models::PID_FIRST, 1);
+    models::Models::gameMode().setReady();
+    game.setRasterising(false);
+    const double start = backdrop.parallaxMap().currentY;
+    game.waitUntil([&] { return backdrop.parallaxMap().currentY > start + 20; }, "the backdrop to climb", 120);
 }
 
 TEST_F(ShellTest, CreditsOverTheMapBringTheBackdropOnceHoweverOftenTheMapShows) {
