@@ -307,6 +307,23 @@ TEST_F(CreditsTest, LinesStackInTheirFontsAndComeRoundAgain) {
     EXPECT_GT(content, 0);
 }
 
+TEST_F(CreditsTest, ADecoratedLineMovesDownInsideItsBorder) {
+    send(SIGNAL_OPTION_CREDITS_CLICKED);
+    game.waitForScreen("credits");
+    auto& credits = screen<views::CreditsScreen>("credits");
+    const auto line = credits.texts()[0];
+    EXPECT_EQ(credits.decorate(line, 150), 180);
+    EXPECT_EQ(line->y(), 70);
+    EXPECT_EQ(credits.texts().size(), 1U);
+    const auto* border = game.find<controls::SelectionBorder>();
+    ASSERT_NE(border, nullptr);
+    EXPECT_EQ(border->y(), 70);
+    EXPECT_DOUBLE_EQ(border->x() + border->selWidth / 2, line->width() / 2);
+    EXPECT_NE(game.find<scene::TextField>([](auto& field) { return field.text() == "AMAZING!"; }), nullptr);
+    game.run(1);
+    EXPECT_GT(border->animTime, 0.9);
+}
+
 TEST_F(CreditsTest, OnlyTheBackdropStaysBehindTheCredits) {
     auto& base = context().getLayer(LAYER_BASE);
     auto& options = context().getLayer(LAYER_OPTIONS);
