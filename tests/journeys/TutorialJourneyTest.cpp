@@ -21,14 +21,14 @@ using zintar::localization::Locale;
 struct TutorialJourney : testing::TestWithParam<support::Device> {
     GameDriver game{{.device = GetParam()}};
 
-    /// The first race on the first puzzle, up to its first hint.
-    TutorialScreen& startFirstRace() {
+    /// The first race on a puzzle, up to its first hint.
+    TutorialScreen& startFirstRace(int puzzle = 1, int firstHint = 20000) {
         game.tapText(Locale::text(1013));
         game.run(2);
         models::Models::instance().setGameMode(models::GM_PUZZLE);
-        models::Models::puzzleMode().setLevel("normal", 1);
+        models::Models::puzzleMode().setLevel("normal", puzzle);
         game.context().sendSignal(contexts::SIGNAL_PUZZLE_START);
-        game.waitForText(Locale::text(20000));
+        game.waitForText(Locale::text(firstHint));
         return dynamic_cast<TutorialScreen&>(*game.context().getScreen("tutorial"));
     }
 
@@ -73,6 +73,19 @@ TEST_P(TutorialJourney, LeavingTheRaceDuringAHintGoesBackToTheMap) {
     game.waitForScreen("map");
     EXPECT_FALSE(game.context().isScreenShown("tutorial"));
     EXPECT_FALSE(paused());
+}
+
+TEST_P(TutorialJourney, TheLaterPuzzlesPointAtWhatTheyTeach) {
+    const struct {
+        int puzzle, hint;
+    } hints[] = {{2, 20005}, {3, 20003}, {4, 20006}};
+    for (const auto& [puzzle, hint] : hints) {
+        startFirstRace(puzzle, hint);
+        game.run(1);
+        EXPECT_TRUE(paused()) << puzzle;
+        game.snap("tutorial-journey-puzzle-" + std::to_string(puzzle));
+        game.restart();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, TutorialJourney, testing::Values(support::Device::Desktop, support::Device::Phone),
