@@ -1,3 +1,4 @@
+#include "app/Config.h"
 #include "controls/sim/AbilitySpinner.h"
 #include "controls/sim/Aimer.h"
 #include "controls/sim/BubbleFactory.h"
@@ -324,10 +325,12 @@ TEST_F(Transfer, SendsToAHoldingPointAndTakesWhatIsReceivedIntoItsCells) {
         EXPECT_EQ(bubble->zOrder, 1);
         EXPECT_DOUBLE_EQ(bubble->x(), bounds.x + bounds.width / 2);
     }
-    run(1);
+    // Past the longest flight and its landing bounce.
+    run(1.2);
+    const double sway = app::Config::at("sim_ui.animation.incoming.holding_area.to.holding_pattern.amount").number();
     for (const Bubble* bubble : flying) {
-        EXPECT_NEAR(bubble->x(), 40, 6) << "swaying about the holding point";
-        EXPECT_NEAR(bubble->y(), 60, 6);
+        EXPECT_NEAR(bubble->x(), 40, sway + 0.5) << "swaying about the holding point";
+        EXPECT_NEAR(bubble->y(), 60, sway + 0.5);
     }
 
     // Only two found room: they fly into their cells, and the third goes at once.
