@@ -39,6 +39,8 @@ public:
 
     /// Around the laid-out lines, in the field's own space. Always up to date, and empty for "".
     Rect textBounds() const { return layout().bounds; }
+    /// The size that the text is drawn at, after any shrinking to fit.
+    double shownFontSize() const { return layout().fontSize; }
 
     Rect boundsUnder(const Matrix& matrix) const override;
     void render(Painter& painter) override;

@@ -43,7 +43,6 @@ constexpr double LINE_TWO_X = 8;
 constexpr double LINE_TWO_Y = 45;
 constexpr double ONLY_LINE_Y = 40;
 constexpr double FIRST_LINE_Y = 30;
-constexpr double LINE_SIZE_SLACK = 5;
 
 bool isAngry(std::string_view emotion) {
     return emotion == "angry1" || emotion == "angry2" || emotion == "angry3";
@@ -214,8 +213,8 @@ void PlayerCart::setPortraitName(const std::string& displayName) {
         return;
     }
     one.setY(_cockpitY + FIRST_LINE_Y);
-    // Both lines in one size: that of the one that had to shrink more.
-    const double size = std::min(one.textBounds().height, two.textBounds().height) + LINE_SIZE_SLACK;
+    // Both lines in one size: that of the one that had to shrink more, so that neither looks shouted.
+    const double size = std::min(one.shownFontSize(), two.shownFontSize());
     one.setFontSize(size);
     two.setFontSize(size);
 }

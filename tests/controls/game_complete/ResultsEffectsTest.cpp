@@ -176,6 +176,10 @@ TEST_F(PortraitCartTest, ANameIsSplitAtItsFirstBlankAndASecondNameReusesTheLines
     EXPECT_EQ(two.y(), cart->cockpitY() + 45);
     EXPECT_EQ(one.fontSize(), two.fontSize()) << "one size for both lines";
 
+    cart->setName("Professor Fizz");
+    EXPECT_LT(one.shownFontSize(), 20) << "a long first line shrinks";
+    EXPECT_EQ(one.shownFontSize(), two.shownFontSize()) << "and the second line with it";
+
     cart->setName("Rivet");
     ASSERT_EQ(cart->nameFields().size(), 2U);
     EXPECT_EQ(one.text(), "Rivet");
