@@ -3,6 +3,7 @@
 // process of its own, a few at a time, since the models are one per process.
 //
 //   plimbo_balance [--races N] [--jobs J] [--groups normal,hard] [--skills 0.1,0.4,0.7] [--missions 1,2]
+//                  [--by-puzzle yes]
 #include "models/Models.h"
 #include "models/game_modes/PuzzleMode.h"
 #include "models/player_stats/PlayerStatsSet.h"
@@ -38,12 +39,14 @@ struct Strength {
 };
 
 /// The user's seat at about 20, 35 and 50 shots a minute. The skill sets the pace; see the table's own column.
-std::array<Strength, 3> strengths{{{"beginner", 0.15}, {"practised", 0.5}, {"expert", 0.63}}};
+std::array<Strength, 3> strengths{{{"beginner", 0.2}, {"practised", 0.55}, {"expert", 0.69}}};
 
 struct Case {
     std::string group;
     int mission = 0;
     int strength = 0;
+    /// One puzzle of the mission, from 1, or 0 for all five in turn.
+    int puzzle = 0;
 };
 
 /// Sums over the races of one case. Plain numbers only, since it travels through a pipe.
@@ -70,7 +73,8 @@ Tally race(const Case& job, int races) {
     support::ModelWorld world;
     const double skill = strengths[job.strength].skill;
     for (int k = 0; k < races; ++k) {
-        world.startPuzzle(job.group, PUZZLES_PER_MISSION * job.mission + 1 + k % PUZZLES_PER_MISSION);
+        const int puzzle = job.puzzle > 0 ? job.puzzle - 1 : k % PUZZLES_PER_MISSION;
+        world.startPuzzle(job.group, PUZZLES_PER_MISSION * job.mission + 1 + puzzle);
         Models::instance().setSimAIControlled(models::PID_USER, skill);
         const double length = world.runToEnd();
         const models::PlayerStatsSet& stats = Models::playerStats();
@@ -128,6 +132,7 @@ struct Options {
     int jobs = 4;
     std::vector<std::string> groups{"normal", "hard"};
     std::vector<int> missions{1, 2, 3, 4, 5, 6, 7};
+    bool byPuzzle = false;
 };
 
 Options readOptions(int argc, char** argv) {
@@ -146,6 +151,8 @@ Options readOptions(int argc, char** argv) {
             for (const std::string& mission : split(value)) {
                 options.missions.push_back(std::clamp(std::atoi(mission.c_str()), 1, MISSIONS));
             }
+        } else if (key == "--by-puzzle") {
+            options.byPuzzle = value == "yes";
         } else if (key == "--skills") {
             const auto skills = split(value);
             for (std::size_t s = 0; s < std::min(skills.size(), strengths.size()); ++s) {
@@ -161,8 +168,10 @@ Options readOptions(int argc, char** argv) {
 
 void print(const Case& job, const Tally& tally) {
     const double n = std::max(tally.races, 1);
-    std::printf("%-6s %7d  %-9s %5.0f %7.0f%% %6.0f%% %5.2f %5d %6.0f %5.0f-%-5.0f %5.0f%% %6.0f %5.2f %8.1f %8.1f%s\n",
-                job.group.c_str(), job.mission + 1, strengths[job.strength].name, tally.userShots / n,
+    const std::string mission = job.puzzle > 0 ? std::to_string(job.mission + 1) + "." + std::to_string(job.puzzle)
+                                               : std::to_string(job.mission + 1);
+    std::printf("%-6s %7s  %-9s %5.0f %7.0f%% %6.0f%% %5.2f %5d %6.0f %5.0f-%-5.0f %5.0f%% %6.0f %5.2f %8.1f %8.1f%s\n",
+                job.group.c_str(), mission.c_str(), strengths[job.strength].name, tally.userShots / n,
                 100 * tally.starred / n, 100 * tally.won / n, tally.places / n, tally.worstPlace, tally.seconds / n,
                 tally.shortest, tally.longest, 100 * tally.inLength / n, tally.coins / n, tally.gems / n,
                 tally.rivalShots / n, tally.fastestRival, tally.fastestRival > FASTEST_HAND ? "  too fast" : "");
@@ -176,7 +185,13 @@ int main(int argc, char** argv) {
     for (const std::string& group : options.groups) {
         for (const int mission : options.missions) {
             for (int strength = 0; strength < static_cast<int>(strengths.size()); ++strength) {
-                cases.push_back({group, mission - 1, strength});
+                if (!options.byPuzzle) {
+                    cases.push_back({group, mission - 1, strength});
+                    continue;
+                }
+                for (int puzzle = 1; puzzle <= PUZZLES_PER_MISSION; ++puzzle) {
+                    cases.push_back({group, mission - 1, strength, puzzle});
+                }
             }
         }
     }
