@@ -78,7 +78,7 @@ TEST_P(DialogueTest, ALineStartedFromTheCallbackOfTheOneBeforeComesUpWithItsOwn)
     EXPECT_EQ(calls, (std::vector<std::string>{"first", "second"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Layouts, DialogueTest, testing::Values(Device::Desktop, Device::Phone));
+INSTANTIATE_TEST_SUITE_P(Layouts, DialogueTest, testing::Values(Device::Desktop, Device::Phone, Device::Tablet));
 
 struct FlashTest : testing::TestWithParam<Device> {
     MapStage stage{GetParam()};
@@ -155,7 +155,7 @@ TEST_P(FlashTest, StarsOfTheHardLineAreRedAndAFailIsShownAsSuch) {
     stage.snap("flash-fail");
 }
 
-INSTANTIATE_TEST_SUITE_P(Layouts, FlashTest, testing::Values(Device::Desktop, Device::Phone));
+INSTANTIATE_TEST_SUITE_P(Layouts, FlashTest, testing::Values(Device::Desktop, Device::Phone, Device::Tablet));
 
 } // namespace
 

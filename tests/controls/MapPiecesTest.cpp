@@ -287,6 +287,6 @@ TEST_P(MapPiecesLook, OnTheTrack) {
     stage.snap("pieces-burst");
 }
 
-INSTANTIATE_TEST_SUITE_P(Layouts, MapPiecesLook, testing::Values(Device::Desktop, Device::Phone));
+INSTANTIATE_TEST_SUITE_P(Layouts, MapPiecesLook, testing::Values(Device::Desktop, Device::Phone, Device::Tablet));
 
 } // namespace

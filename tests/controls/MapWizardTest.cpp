@@ -183,6 +183,6 @@ TEST(MapWizardBanners, ASetWithoutABannerOfItsOwnFliesTheFirst) {
     EXPECT_EQ(wizard->abilityMenu().cards()[0]->costLine(), "Free");
 }
 
-INSTANTIATE_TEST_SUITE_P(Layouts, MapWizardTest, testing::Values(Device::Desktop, Device::Phone));
+INSTANTIATE_TEST_SUITE_P(Layouts, MapWizardTest, testing::Values(Device::Desktop, Device::Phone, Device::Tablet));
 
 } // namespace
