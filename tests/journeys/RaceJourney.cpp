@@ -1,10 +1,12 @@
 // A puzzle race played by mouse and keys, from the models' start to the end of every board.
 
 #include "app/Config.h"
+#include "app/Publisher.h"
 #include "contexts/Flow.h"
 #include "controls/game/CharacterSendBox.h"
 #include "controls/game/LargeSimComponent.h"
 #include "controls/sim/SimControl.h"
+#include "foundation/janitor/Janitor.h"
 #include "models/Models.h"
 #include "models/game_modes/GameMode.h"
 #include "models/game_modes/PuzzleMode.h"
@@ -96,15 +98,16 @@ TEST_P(RaceJourney, BubblesFromRivalsComeWithTheirSender) {
     game.waitUntil([&] { return screen.timerStarted(); }, "the countdown's end");
     // A strong rival in the player's seat pops enough for the others to answer in kind.
     models::Models::instance().setSimAIControlled(models::PID_FIRST, 0.9);
-    const auto received = [&] {
-        for (const simulation::GameEvent& event : mainSim().gameEvents()) {
-            if (std::holds_alternative<simulation::BubblesReceivedEvent>(event)) {
-                return true;
-            }
+    // Looked for on every tick, since a frame may run several.
+    bool received = false;
+    zintar::janitor::Janitor janitor;
+    janitor.subscribe(app::Publisher::MODEL_SIM_CHANGED, [&](simulation::Sim& sim) {
+        for (const simulation::GameEvent& event : sim.gameEvents()) {
+            received = received || (sim.id() == views::GameScreen::MAIN_SIM_ID &&
+                                    std::holds_alternative<simulation::BubblesReceivedEvent>(event));
         }
-        return false;
-    };
-    game.waitUntil(received, "a delivery to the player", 90);
+    });
+    game.waitUntil([&] { return received; }, "a delivery to the player", 90);
     if (GetParam() == support::Device::Phone) {
         const auto& banner = game.waitFor<controls::CharacterSendBox>({}, 1);
         game.run(0.5);
