@@ -20,6 +20,14 @@ protected:
         host.files().put(path, support::pngOf(*support::stripes(colours, side)));
     }
 
+    /// Runs both load passes over a sprite outside any screen.
+    void load(LoadableSprite& sprite) {
+        sprite.initializeLoaders(app().assetManager());
+        app().assetManager().beginLoad();
+        ASSERT_TRUE(media.runUntil([&] { return !sprite.needsLoading(); }, 5));
+        sprite.loadingComplete();
+    }
+
     /// Runs frames until the asset manager has nothing left to load.
     void settle() {
         ASSERT_TRUE(media.runUntil([&] { return app().assetManager().allLoaded(); }, 5));
