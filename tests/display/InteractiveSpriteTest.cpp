@@ -1,5 +1,6 @@
-#include "display/DisplayFixture.h"
 #include "display/InteractiveSprite.h"
+
+#include "display/DisplayFixture.h"
 #include "scene/Quad.h"
 
 #include <gmock/gmock.h>
