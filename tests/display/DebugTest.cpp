@@ -158,28 +158,33 @@ TEST_F(DebugTest, TheRowsAnswerThePointer) {
     EXPECT_EQ(library.calls.size(), 1U);
 }
 
-TEST_F(DebugTest, CheatKeysFireEveryMatchingCombinationUntilOneDisposesThem) {
-    auto keys = std::make_unique<CheatKeys>(std::vector<CheatKeys::Mapping>{{"a", "plainA"},
-                                                                            {"CTRL+A", "ctrlA"},
-                                                                            {"ctrl+shift", "modifiers"},
-                                                                            {"ctrl+1", "digit"},
-                                                                            {"ctrl+", "empty"},
-                                                                            {"", "nothing"},
-                                                                            {"backspace", "back"},
-                                                                            {"b", "unknown"},
-                                                                            {"b", "firstB"},
-                                                                            {"b", "secondB"}},
-                                            library);
+TEST_F(DebugTest, CheatKeysFireEveryMatchingCombination) {
+    const CheatKeys keys({{"a", "plainA"},
+                          {"CTRL+A", "ctrlA"},
+                          {"ctrl+shift", "modifiers"},
+                          {"ctrl+1", "digit"},
+                          {"ctrl+", "empty"},
+                          {"", "nothing"},
+                          {"backspace", "back"},
+                          {"a", "unknown"}},
+                         library);
     press({.charCode = 'A'});
     press({.charCode = 'a', .ctrl = true, .shift = true});
     press({.charCode = '1', .ctrl = true});
     press({.charCode = 8});
     EXPECT_THAT(library.calls, ElementsAre("plainA", "plainA", "ctrlA", "modifiers", "back"));
+}
 
-    library.calls.clear();
-    library.onCall = [&] { keys.reset(); };
-    press({.charCode = 'b'});
-    EXPECT_THAT(library.calls, ElementsAre("firstB"));
+TEST_F(DebugTest, CheatKeysStopWhenAFunctionDisposesOrDestroysThem) {
+    for (const bool destroy : {false, true}) {
+        auto keys =
+            std::make_unique<CheatKeys>(std::vector<CheatKeys::Mapping>{{"b", "firstB"}, {"b", "secondB"}}, library);
+        library.calls.clear();
+        library.onCall = [&] { destroy ? keys.reset() : keys->dispose(); };
+        press({.charCode = 'b'});
+        press({.charCode = 'b'});
+        EXPECT_THAT(library.calls, ElementsAre("firstB")) << destroy;
+    }
 }
 
 } // namespace
