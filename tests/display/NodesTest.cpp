@@ -93,12 +93,13 @@ TEST_F(NodesTest, AJanitorUndoesOnlyWhatIsStillItsOwn) {
 
     int done = 0;
     owner->tween(*child, 0.1).onComplete([&] { ++done; });
-    auto& running = owner->tween(*child, 10).fadeTo(0);
+    scene::TweenPtr running;
+    owner->tween(running, *child, 10).fadeTo(0);
     media.run(0.5);
     EXPECT_EQ(done, 1);
-    EXPECT_TRUE(running.scheduler());
+    EXPECT_TRUE(running->scheduler());
     owner->dispose();
-    EXPECT_FALSE(running.scheduler());
+    EXPECT_FALSE(running->scheduler());
     EXPECT_EQ(child->parent(), &stage);
     EXPECT_EQ(done, 1);
 }
