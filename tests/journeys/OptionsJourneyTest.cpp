@@ -1,9 +1,13 @@
+#include "contexts/Flow.h"
 #include "contexts/OptionsComponent.h"
 #include "foundation/localization/Locale.h"
 #include "models/Models.h"
+#include "models/game_modes/GameMode.h"
+#include "models/game_modes/PuzzleMode.h"
 #include "models/user_profile/PuzzleModeModule.h"
 #include "shell/SoundProxy.h"
 #include "support/game/GameDriver.h"
+#include "views/game/GameScreen.h"
 #include "views/map/MapScreen.h"
 #include "views/options/OptionsScreen.h"
 
@@ -59,6 +63,37 @@ TEST_P(OptionsJourney, AReturningPlayerChangesDriverOverTheMapAndSilencesTheMusi
     EXPECT_TRUE(app::SoundProxy::isSoundOn());
     EXPECT_FALSE(options(game).menu().music().checked());
     EXPECT_EQ(models::Models::puzzleModule().avatar(), "edith");
+}
+
+TEST(OptionsRaceJourney, SwitchingAwayFromARaceOpensThePanelAndPausesIt) {
+    GameDriver game({.device = Device::Phone});
+    game.tapText(zintar::localization::Locale::text(1013));
+    game.run(2);
+    models::Models::instance().setGameMode(models::GM_PUZZLE);
+    models::Models::puzzleMode().setLevel("normal", 5);
+    // As the map does once a race has been chosen.
+    game.context().sendSignal(contexts::SIGNAL_PUZZLE_HIDDEN);
+    game.context().sendSignal(contexts::SIGNAL_PUZZLE_START);
+    game.waitForScreen("game");
+    auto& race = dynamic_cast<views::GameScreen&>(*game.context().getScreen("game"));
+    game.waitUntil([&] { return race.timerStarted(); }, "the countdown's end");
+    OptionsScreen& screen = dynamic_cast<OptionsScreen&>(*game.context().getScreen(contexts::OptionsComponent::SCREEN));
+    EXPECT_TRUE(screen.pause().visible());
+    EXPECT_TRUE(screen.menu().exitGameplay().visible());
+    EXPECT_FALSE(screen.menu().avatars()->visible());
+
+    game.setFocus(false);
+    game.run(0.5);
+    game.setFocus(true);
+    game.run(0.5);
+    EXPECT_TRUE(screen.isMenuOpen());
+    EXPECT_TRUE(models::Models::gameMode().isPaused());
+    game.snap("options-journey-paused-race");
+
+    game.tapText(zintar::localization::Locale::text(1020));
+    game.run(0.5);
+    EXPECT_FALSE(models::Models::gameMode().isPaused());
+    EXPECT_TRUE(models::Models::gameMode().isGamePlaying());
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, OptionsJourney, testing::Values(Device::Desktop, Device::Phone),
