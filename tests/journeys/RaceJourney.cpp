@@ -35,6 +35,7 @@ struct RaceJourney : testing::TestWithParam<support::Device> {
         models::Models::puzzleMode().setLevel("normal", puzzle);
         game.context().sendSignal(contexts::SIGNAL_PUZZLE_START);
         game.waitForScreen("game");
+        game.dismissLineup();
         return static_cast<views::GameScreen&>(*game.context().getScreen("game"));
     }
 
