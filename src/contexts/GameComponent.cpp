@@ -1,11 +1,13 @@
 #include "contexts/GameComponent.h"
 
+#include "app/Config.h"
 #include "app/Publisher.h"
 #include "display/ScreenManager.h"
 #include "mediators/game/GameCompleteFlow.h"
 #include "mediators/game/GameScreenMediator.h"
 #include "models/Models.h"
 #include "models/game_modes/GameMode.h"
+#include "shell/App.h"
 #include "views/game/GameScreen.h"
 
 namespace contexts {
@@ -130,8 +132,29 @@ void GameComponent::onCancelled() {
 void GameComponent::onAllGamesOver() {
     if (context().getScreen(SCREEN_GAME_COMPLETE) && context().getScreen(SCREEN_GAME)) {
         showGameComplete(GameCompleteFlow::SCREEN_COMPLETE);
+    } else if (!hasResultsScreen()) {
+        leaveWithoutResults();
     }
     context().sendSignal(SIGNAL_GAME_OVER);
+}
+
+void GameComponent::leaveWithoutResults() {
+    zintar::display::Screen* game = context().getScreen(SCREEN_GAME);
+    if (!game) {
+        return;
+    }
+    // With no results to dismiss, the race leaves by itself once its pieces have gone, as a dismissal would take it.
+    const app::ConfigNode timing = app::Config::at("animation.screen.game");
+    const double delay =
+        timing["gameCompleteDelay"].number() + timing["railOutDelay"].number() + timing["railInOut"].number();
+    janitor().jugglerDelayCall(
+        app::App::juggler(),
+        [this, race = std::weak_ptr(game->shared_from_this())] {
+            if (!race.expired() && context().getScreen(SCREEN_GAME) == race.lock().get()) {
+                onGameCompleteCloseClicked();
+            }
+        },
+        delay);
 }
 
 void GameComponent::onDeactivated() {

@@ -3,7 +3,9 @@
 #include "app/Publisher.h"
 #include "contexts/Flow.h"
 #include "contexts/GameComponent.h"
+#include "display/AnimatableScreen.h"
 #include "foundation/janitor/Janitor.h"
+#include "mediators/game/GameCompleteFlow.h"
 #include "models/Models.h"
 #include "models/game_modes/GameMode.h"
 #include "models/game_modes/PuzzleMode.h"
@@ -24,8 +26,10 @@ struct GameFlowTest : testing::Test {
     static constexpr HandlerName LOG_UNPAUSED{"test_unpaused"};
     static constexpr HandlerName LOG_DEACTIVATE{"test_deactivate"};
 
-    // Screens are kept on hiding here, which a race must not rely on.
-    GameFlowTest() : game({.config = R"({"memory": {"remove_screens_on_hide": false}})"}) {
+    // Screens are kept on hiding unless said otherwise, which a race must not rely on.
+    explicit GameFlowTest(bool removeScreensOnHide = false)
+        : game({.config = removeScreensOnHide ? R"({"memory": {"remove_screens_on_hide": true}})"
+                                              : R"({"memory": {"remove_screens_on_hide": false}})"}) {
         BaseContext& context = game.context();
         context.registerSignalHandler(LOG_HIDDEN, [this] { log += 'h'; });
         context.registerSignalHandler(LOG_PAUSED, [this] { log += 'p'; });
@@ -110,6 +114,54 @@ TEST_F(GameFlowTest, ANewRaceGetsAFreshScreen) {
     game.waitUntil([&] { return second.timerStarted(); }, "the second countdown's end");
     EXPECT_EQ(log, "rhr");
     EXPECT_TRUE(models::Models::gameMode().isGamePlaying());
+}
+
+/// Stands in for the lineup and results screen: it comes and goes at once, and keeps what the flow asks of it.
+struct ResultsScreen : zintar::display::AnimatableScreen {};
+
+struct ResultsMediator : zintar::display::MediatorOf<ResultsScreen>, mediators::GameCompleteFlow {
+    using MediatorOf::MediatorOf;
+
+    void createCharacters(const Atlases& atlases) override { racers = atlases.size(); }
+    void setState(std::string_view state) override { states.emplace_back(state); }
+
+    static inline std::size_t racers = 0;
+    static inline std::vector<std::string> states;
+};
+
+struct ResultsFlowTest : GameFlowTest {
+    // Hidden screens are removed, but not the lineup, which the results need.
+    ResultsFlowTest() : GameFlowTest(true) {
+        ResultsMediator::states.clear();
+        game.context().registerScreenType<ResultsScreen, ResultsMediator>(GameComponent::SCREEN_GAME_COMPLETE,
+                                                                          LAYER_BASE);
+    }
+};
+
+TEST_F(ResultsFlowTest, TheLineupIsKeptForTheResultsAndBothGoAfterThem) {
+    views::GameScreen& screen = start();
+    game.waitForScreen(GameComponent::SCREEN_GAME_COMPLETE);
+    EXPECT_EQ(ResultsMediator::states, std::vector<std::string>{"game_complete.screen_intro"});
+    EXPECT_EQ(ResultsMediator::racers, 5U);
+    game.run(3);
+    EXPECT_FALSE(screen.timerStarted()) << "the race waits for the lineup";
+
+    Publisher::send(Publisher::GAME_INTRO_CLOSE_CLICKED);
+    game.waitUntil([&] { return screen.timerStarted(); }, "the countdown's end");
+    EXPECT_FALSE(game.isOnScreen(GameComponent::SCREEN_GAME_COMPLETE));
+    ASSERT_NE(game.context().getScreen(GameComponent::SCREEN_GAME_COMPLETE), nullptr);
+
+    models::Models::gameMode().setTimeLeft(1);
+    game.waitForScreen(GameComponent::SCREEN_GAME_COMPLETE, 60);
+    EXPECT_EQ(ResultsMediator::states.back(), "game_complete.screen_complete");
+    game.run(5);
+    EXPECT_TRUE(game.isOnScreen(GameComponent::SCREEN_GAME)) << "the results wait to be dismissed";
+
+    Publisher::send(Publisher::GAME_COMPLETE_CLOSE_CLICKED);
+    game.run(2);
+    EXPECT_EQ(log, "rh");
+    EXPECT_EQ(game.context().getScreen(GameComponent::SCREEN_GAME), nullptr);
+    EXPECT_EQ(game.context().getScreen(GameComponent::SCREEN_GAME_COMPLETE), nullptr);
 }
 
 } // namespace

@@ -3,6 +3,9 @@
 #include "contexts/LoadingSplashComponent.h"
 #include "contexts/SharedContext.h"
 #include "controls/PushButton.h"
+#include "models/Models.h"
+#include "models/game_modes/GameMode.h"
+#include "models/game_modes/PuzzleMode.h"
 #include "scene/BitmapFont.h"
 #include "shell/App.h"
 #include "support/game/GameDriver.h"
@@ -142,6 +145,19 @@ TEST_F(ShellTest, TheBackdropFreezesForAPauseAndAlwaysTakesTheUnpause) {
     EXPECT_FALSE(backdrop.isPaused());
     pause(true);
     EXPECT_FALSE(backdrop.isPaused());
+}
+
+TEST_F(ShellTest, TheBackdropClimbsWithTheUsersBoard) {
+    auto& backdrop = screen<views::BackdropScreen>("backdrop");
+    models::Models& models = models::Models::instance();
+    models.setGameMode(models::GM_PUZZLE);
+    models::Models::puzzleMode().setLevel("normal", 1);
+    models::Models::gameMode().initializeGame();
+    models.setSimAIControlled(models::PID_FIRST, 1);
+    models::Models::gameMode().setReady();
+    game.setRasterising(false);
+    const double start = backdrop.parallaxMap().currentY;
+    game.waitUntil([&] { return backdrop.parallaxMap().currentY > start + 20; }, "the backdrop to climb", 120);
 }
 
 TEST_F(ShellTest, CreditsOverTheMapBringTheBackdropOnceHoweverOftenTheMapShows) {
@@ -289,6 +305,23 @@ TEST_F(CreditsTest, LinesStackInTheirFontsAndComeRoundAgain) {
     game.waitUntil([&] { return scroll.y() > 400; }, "the credits to come round");
     EXPECT_NEAR(scroll.y(), 600, 3);
     EXPECT_GT(content, 0);
+}
+
+TEST_F(CreditsTest, ADecoratedLineMovesDownInsideItsBorder) {
+    send(SIGNAL_OPTION_CREDITS_CLICKED);
+    game.waitForScreen("credits");
+    auto& credits = screen<views::CreditsScreen>("credits");
+    const auto line = credits.texts()[0];
+    EXPECT_EQ(credits.decorate(line, 150), 180);
+    EXPECT_EQ(line->y(), 70);
+    EXPECT_EQ(credits.texts().size(), 1U);
+    const auto* border = game.find<controls::SelectionBorder>();
+    ASSERT_NE(border, nullptr);
+    EXPECT_EQ(border->y(), 70);
+    EXPECT_DOUBLE_EQ(border->x() + border->selWidth / 2, line->width() / 2);
+    EXPECT_NE(game.find<scene::TextField>([](auto& field) { return field.text() == "AMAZING!"; }), nullptr);
+    game.run(1);
+    EXPECT_GT(border->animTime, 0.9);
 }
 
 TEST_F(CreditsTest, OnlyTheBackdropStaysBehindTheCredits) {

@@ -1,9 +1,12 @@
+#include "app/Config.h"
 #include "controls/sim/AbilitySpinner.h"
 #include "controls/sim/Aimer.h"
 #include "controls/sim/BubbleFactory.h"
 #include "controls/sim/BubbleTransferLayer.h"
 #include "controls/sim/Popper.h"
 #include "controls/sim/SimControl.h"
+#include "controls/sim/particles/ParticleManager.h"
+#include "display/Sprite.h"
 #include "models/Models.h"
 #include "scene/Container.h"
 #include "simulation/config/SimConfig.h"
@@ -13,6 +16,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace {
 
@@ -48,6 +52,87 @@ TEST(BoardParts, DrawAFlyingBubbleAtMostOneTickAheadOfTheBoard) {
     }
     EXPECT_NE(shot.y(), simulated.y);
     EXPECT_NEAR(shot.y(), ahead.y, 1e-9);
+}
+
+TEST(BoardParts, SoundTheirShotsAndPopsButOnlyWhenAsked) {
+    for (const bool sounds : {true, false}) {
+        GameDriver driver;
+        controls::sim::SimControlOptions options = BoardBench::largeOptions();
+        options.playSounds = sounds;
+        BoardBench bench(driver, options);
+        // The title's music plays under the board.
+        const std::size_t music = driver.soundsPlaying();
+        std::size_t loudest = 0;
+        bench.playUntil(
+            [&] {
+                loudest = std::max(loudest, driver.soundsPlaying());
+                return bench.eventsSeen("Popped") > 0 && loudest > music + 1;
+            },
+            20);
+        if (sounds) {
+            EXPECT_GT(loudest, music + 1) << "landings and pops";
+        } else {
+            EXPECT_EQ(loudest, music);
+        }
+    }
+}
+
+TEST(BoardParts, CanBeDisposedInTheMiddleOfEverything) {
+    GameDriver driver;
+    BoardBench bench(driver);
+    const auto popping = [&] {
+        for (const Bubble* bubble : bench.view().renderBubbles()) {
+            if (bubble->popped && bubble->animating()) {
+                return true;
+            }
+        }
+        return false;
+    };
+    ASSERT_TRUE(bench.playUntil(popping, 20));
+    const simulation::AbilityDB& abilities = models::Models::simConfig().abilities;
+    bench.view().abilitySpinner()->spin({abilities.getAbility(1), abilities.getAbility(4)}, *abilities.getAbility(4));
+    bench.frame();
+    // Pops still to sound, a reveal under way, a shot in the cannon: the board goes, and the game runs on.
+    bench.view().dispose();
+    bench.view().dispose();
+    driver.run(3);
+    EXPECT_TRUE(bench.view().renderBubbles().empty());
+    // A late tick or frame from an owner that has not yet let go does no harm either.
+    bench.play(0.5);
+}
+
+TEST(BoardParts, GuideAShotToWhereItLands) {
+    GameDriver driver;
+    BoardBench bench(driver);
+    bench.setShooting(false);
+    for (const double angle : {0.05, 0.6, -0.9}) {
+        SCOPED_TRACE(angle);
+        bench.push(simulation::AimEvent(bench.sim(), angle));
+        bench.play(0.4);
+        const controls::sim::AimPath& guide = *bench.view().aimer()->aimPath();
+        ASSERT_GE(guide.linesInUse(), 1);
+        const controls::sim::AimLine& last = guide.line(guide.linesInUse() - 1);
+        const scene::Point end{last.x() + std::sin(last.rotation()) * last.length(),
+                               last.y() - std::cos(last.rotation()) * last.length()};
+
+        ASSERT_TRUE(bench.push(simulation::FireEvent()));
+        std::optional<scene::Point> landed;
+        bench.playUntil(
+            [&] {
+                for (const simulation::GameEvent& event : bench.sim().gameEvents()) {
+                    if (const auto* hit = std::get_if<simulation::CollisionEvent>(&event)) {
+                        const simulation::SimVector at = hit->bubble->pos + hit->collisionOffset;
+                        landed = scene::Point{at.x, at.y};
+                    }
+                }
+                return landed.has_value();
+            },
+            5);
+        ASSERT_TRUE(landed);
+        EXPECT_NEAR(end.x, landed->x, 1e-6);
+        EXPECT_NEAR(end.y, landed->y, 1e-6);
+        ASSERT_TRUE(bench.settle());
+    }
 }
 
 TEST(BoardParts, StopTheAimLineJustPastThePointer) {
@@ -104,6 +189,48 @@ TEST(BoardParts, SpreadAChainOfPopsAcrossTheSpeakersAndStaggerThem) {
     for (Bubble* bubble : chain) {
         bubble->animationContainer().update(1);
         EXPECT_EQ(bubble->scaleX(), 0) << "gone once popped";
+    }
+}
+
+TEST(BoardParts, BlastARowOutwardOneCellAtATimeInsideTheWalls) {
+    GameDriver driver;
+    const auto shiftLayer = std::make_shared<display::Sprite>();
+    const auto fixedLayer = std::make_shared<display::Sprite>();
+    controls::sim::particles::ParticleManager particles(*shiftLayer, *fixedLayer, false, false);
+    Popper popper(nullptr, &particles);
+    const double spacing = 0.03;
+    const int perBurst = 7;
+
+    // From the first column, three cells each way: only the cells inside the board burst.
+    popper.setLineExplosionCenter({15, 100}, 3);
+    EXPECT_THAT(std::vector<double>(popper.lineTimers().begin(), popper.lineTimers().begin() + 5),
+                testing::ElementsAre(spacing, 2 * spacing, 3 * spacing, 4 * spacing, 0));
+    std::vector<int> counts;
+    for (int step = 0; step < 5; ++step) {
+        popper.update(spacing);
+        counts.push_back(particles.shiftGroup().particleCount());
+    }
+    EXPECT_THAT(counts, testing::ElementsAre(perBurst, 2 * perBurst, 3 * perBurst, 4 * perBurst, 4 * perBurst));
+    EXPECT_EQ(particles.noShiftGroup().particleCount(), 0);
+    particles.dispose();
+}
+
+TEST(BoardParts, JiggleTheNeighboursOfALandingShotAsDeepAsAsked) {
+    for (const int depth : {0, 2}) {
+        SCOPED_TRACE(depth);
+        GameDriver driver(
+            {.config = R"({"sim_ui": {"animation": {"jiggle": {"depth": )" + std::to_string(depth) + "}}}}"});
+        BoardBench bench(driver);
+        ASSERT_TRUE(bench.playUntil([&] { return bench.eventsSeen("Collision") > 0; }, 10));
+        int jiggling = 0;
+        for (const Bubble* bubble : bench.view().renderBubbles()) {
+            jiggling += bubble->inPlay && !bubble->deleted && bubble->animating() ? 1 : 0;
+        }
+        if (depth == 0) {
+            EXPECT_EQ(jiggling, 1) << "the shot alone";
+        } else {
+            EXPECT_GT(jiggling, 2);
+        }
     }
 }
 
@@ -198,10 +325,12 @@ TEST_F(Transfer, SendsToAHoldingPointAndTakesWhatIsReceivedIntoItsCells) {
         EXPECT_EQ(bubble->zOrder, 1);
         EXPECT_DOUBLE_EQ(bubble->x(), bounds.x + bounds.width / 2);
     }
-    run(1);
+    // Past the longest flight and its landing bounce.
+    run(1.2);
+    const double sway = app::Config::at("sim_ui.animation.incoming.holding_area.to.holding_pattern.amount").number();
     for (const Bubble* bubble : flying) {
-        EXPECT_NEAR(bubble->x(), 40, 6) << "swaying about the holding point";
-        EXPECT_NEAR(bubble->y(), 60, 6);
+        EXPECT_NEAR(bubble->x(), 40, sway + 0.5) << "swaying about the holding point";
+        EXPECT_NEAR(bubble->y(), 60, sway + 0.5);
     }
 
     // Only two found room: they fly into their cells, and the third goes at once.

@@ -44,20 +44,26 @@ void expectDrawnAsSimulated(BoardBench& bench) {
 }
 
 TEST(BoardView, DrawsTheGridAsSimulatedOnceAGameComesToRest) {
-    for (const Device device : {Device::Desktop, Device::Phone}) {
-        SCOPED_TRACE(testing::Message() << device);
-        GameDriver driver({.device = device});
-        BoardBench bench(driver);
+    const struct {
+        Device device;
+        bool small;
+        const char* name;
+    } cases[] = {{Device::Desktop, false, "board"}, {Device::Phone, false, "board"}, {Device::Desktop, true, "rival"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.device << (c.small ? ", a rival's board" : ""));
+        GameDriver driver({.device = c.device});
+        BoardBench bench(driver, c.small ? BoardBench::smallOptions() : BoardBench::largeOptions(), c.small ? 0.5 : 1);
+        const auto snap = [&](const char* moment) { driver.snap(std::string(c.name) + "-" + moment); };
         bench.setShooting(false);
         bench.play(0.5);
         expectDrawnAsSimulated(bench);
         bench.setShooting(true);
-        driver.snap("board-start");
+        snap("start");
 
         // A shot on its way, then its pops and drops.
         ASSERT_TRUE(bench.playUntil([&] { return bench.sim().firingBubble() != nullptr; }, 5));
         bench.play(0.15);
-        driver.snap("board-shot");
+        snap("shot");
         const auto anyPopped = [&] {
             for (const Bubble* bubble : bench.view().renderBubbles()) {
                 if (bubble->popped && bubble->scaleX() > 1) {
@@ -67,7 +73,7 @@ TEST(BoardView, DrawsTheGridAsSimulatedOnceAGameComesToRest) {
             return false;
         };
         ASSERT_TRUE(bench.playUntil(anyPopped, 20));
-        driver.snap("board-pop");
+        snap("pop");
         const auto anyFalling = [&] {
             for (const Bubble* bubble : bench.view().renderBubbles()) {
                 if (bubble->dropped && bubble->animating()) {
@@ -78,7 +84,7 @@ TEST(BoardView, DrawsTheGridAsSimulatedOnceAGameComesToRest) {
         };
         if (bench.playUntil(anyFalling, 40)) {
             bench.play(0.25);
-            driver.snap("board-drop");
+            snap("drop");
         }
         bench.play(20);
         EXPECT_GT(bench.shotsFired(), 10);
@@ -87,7 +93,7 @@ TEST(BoardView, DrawsTheGridAsSimulatedOnceAGameComesToRest) {
         }
         ASSERT_TRUE(bench.settle());
         expectDrawnAsSimulated(bench);
-        driver.snap("board-rest");
+        snap("rest");
     }
 }
 

@@ -1,6 +1,9 @@
 #include "controls/sim/AnimatedBubbleImage.h"
 #include "controls/sim/Bubble.h"
 #include "controls/sim/BubbleFactory.h"
+#include "controls/sim/BubbleQuadCollection.h"
+#include "scene/TextureAtlas.h"
+#include "support/graphics/GraphicsFixture.h"
 #include "support/host/TestHost.h"
 
 #include <gmock/gmock.h>
@@ -143,6 +146,36 @@ TEST_F(BubbleRecord, JigglesAlongItsDirectionAndEndsUnsquashed) {
     stiff.defaultJiggle(4, 4);
     stiff.animationContainer().update(0.05);
     EXPECT_EQ(stiff.directionalScaleAmount(), 1);
+}
+
+using BubbleQuads = support::GraphicsFixture;
+
+TEST_F(BubbleQuads, KeepTheTexturesOfAnEarlierPageAndTakeNewNamesFromTheLatest) {
+    const auto atlasWith = [](std::initializer_list<const char*> names) {
+        auto atlas = std::make_shared<scene::TextureAtlas>(scene::Texture::empty(64, 32, 2));
+        double x = 0;
+        for (const char* name : names) {
+            atlas->addRegion({name, {x, 0, 60, 60}});
+            x += 60;
+        }
+        return atlas;
+    };
+    const auto first = atlasWith({"red", "blue"});
+    const auto second = atlasWith({"red", "blue", "green"});
+    controls::sim::BubbleQuadCollection quads(R);
+    EXPECT_EQ(quads.createQuad("red"), nullptr) << "no page yet";
+    quads.setTexturePage(first);
+    const controls::sim::BubbleQuad* red = quads.createQuad("red");
+    ASSERT_NE(red, nullptr);
+    EXPECT_EQ(red->texture()->page(), first->texture()->page());
+    EXPECT_EQ(red->shape().corners[3].position, (scene::Point{2 * R, 2 * R}));
+    EXPECT_EQ(quads.createQuad("green"), nullptr) << "not on this page";
+
+    quads.setTexturePage(second);
+    EXPECT_EQ(quads.createQuad("red"), red);
+    EXPECT_EQ(quads.createQuad("red")->texture()->page(), first->texture()->page());
+    ASSERT_NE(quads.createQuad("green"), nullptr);
+    EXPECT_EQ(quads.createQuad("green")->texture()->page(), second->texture()->page());
 }
 
 } // namespace

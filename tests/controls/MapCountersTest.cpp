@@ -137,6 +137,6 @@ TEST_P(MapCountersTest, TheIntroEndsWithTheRivetsInTheirBoxes) {
     EXPECT_EQ(figures(), 0U);
 }
 
-INSTANTIATE_TEST_SUITE_P(Layouts, MapCountersTest, testing::Values(Device::Desktop, Device::Phone));
+INSTANTIATE_TEST_SUITE_P(Layouts, MapCountersTest, testing::Values(Device::Desktop, Device::Phone, Device::Tablet));
 
 } // namespace

@@ -78,7 +78,7 @@ TEST_P(DialogueTest, ALineStartedFromTheCallbackOfTheOneBeforeComesUpWithItsOwn)
     EXPECT_EQ(calls, (std::vector<std::string>{"first", "second"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Layouts, DialogueTest, testing::Values(Device::Desktop, Device::Phone));
+INSTANTIATE_TEST_SUITE_P(Layouts, DialogueTest, testing::Values(Device::Desktop, Device::Phone, Device::Tablet));
 
 struct FlashTest : testing::TestWithParam<Device> {
     MapStage stage{GetParam()};
@@ -155,6 +155,40 @@ TEST_P(FlashTest, StarsOfTheHardLineAreRedAndAFailIsShownAsSuch) {
     stage.snap("flash-fail");
 }
 
-INSTANTIATE_TEST_SUITE_P(Layouts, FlashTest, testing::Values(Device::Desktop, Device::Phone));
+INSTANTIATE_TEST_SUITE_P(Layouts, FlashTest, testing::Values(Device::Desktop, Device::Phone, Device::Tablet));
+
+} // namespace
+
+namespace {
+
+using namespace controls::map;
+using support::MapStage;
+
+/// The map is often removed from inside the callbacks of its own overlays.
+TEST(MapOverlayLifetimes, OverlaysMayBeDisposedFromTheirOwnCallbacks) {
+    MapStage stage;
+    std::shared_ptr<ResultFlash> flash;
+    flash = stage.layer().add<ResultFlash>(stage.story, stage.sounds("star_prefix", "star_count"),
+                                           stage.sound("result_notification"), [&] {
+                                               flash->dispose();
+                                               flash->dispose();
+                                           });
+    flash->addNotification("+10", "currency_coins");
+    flash->trigger(1, "archie", false);
+    stage.run(3.5);
+    ASSERT_TRUE(flash->isReady());
+    flash->animateOut();
+    stage.run(1.5);
+    EXPECT_TRUE(flash->disposed());
+
+    std::shared_ptr<CharacterDialogue> dialogue =
+        stage.layer().add<CharacterDialogue>(stage.story, stage.sounds("typing_prefix", "typing_count"));
+    dialogue->trigger("dialogue_toot", "Bye.", [&] { dialogue->dispose(); });
+    stage.run(1.5);
+    dialogue->animateOut();
+    dialogue->animateOut();
+    stage.run(1);
+    EXPECT_TRUE(dialogue->disposed());
+}
 
 } // namespace

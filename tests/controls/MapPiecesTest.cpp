@@ -5,6 +5,7 @@
 #include "controls/map/PuzzleSign.h"
 #include "controls/map/Train.h"
 #include "controls/map/Villain.h"
+#include "controls/map/particles/ParticleManager.h"
 #include "display/Image.h"
 #include "support/game/MapStage.h"
 
@@ -218,6 +219,25 @@ TEST_F(MapPiecesTest, TheCrowdRepeatsEveryTile) {
     EXPECT_EQ(mascots[5]->x(), mascots[5 + 44]->x());
 }
 
+TEST_F(MapPiecesTest, PiecesMayBeDisposedInTheMiddleOfTheirMotions) {
+    const auto airship = stage.layer().add<Airship>(stage.story, "bonus", 0, "0", 0, 0.0);
+    const auto sign = makeSign("normal");
+    const auto train = stage.layer().add<Train>(stage.story, shippedMascots(), std::nullopt);
+    train->updateMascotLocks(1000);
+    stage.run(0.5);
+    sign->unlock();
+    train->updateMascots(10);
+    stage.run(0.1);
+    for (int twice = 0; twice < 2; ++twice) {
+        airship->dispose();
+        sign->dispose();
+        train->dispose();
+    }
+    stage.run(1);
+    EXPECT_TRUE(airship->disposed());
+    EXPECT_FALSE(sign->parent());
+}
+
 /// Everything the map shows on its track, for the eye.
 class MapPiecesLook : public testing::TestWithParam<Device> {};
 
@@ -232,12 +252,18 @@ TEST_P(MapPiecesLook, OnTheTrack) {
     crowd->xPos(0);
     const auto airship = layer.add<Airship>(stage.story, "bonus", 0, "0", 0, 0.0);
     airship->setPosition(stage.width() - airship->width() - 10, 20);
+    // Attached last, so that the smoke and the bursts are on top.
+    const auto particleLayer = layer.make<zintar::display::Sprite>();
+    controls::map::particles::ParticleManager particles(*particleLayer, stage.story);
+    const auto burst = [&](double x, double y) { particles.doLockBurst(x, y); };
     const double step = stage.portrait() ? 90 : 120;
+    std::vector<std::shared_ptr<PuzzleSign>> signs;
     for (int i = 0; i < 4; ++i) {
         const auto sign =
-            layer.add<PuzzleSign>(stage.story, nullptr, i == 3 ? "hard" : "normal", 36 + i, i + 1, "blank", 0, 0.0);
+            layer.add<PuzzleSign>(stage.story, burst, i == 3 ? "hard" : "normal", 36 + i, i + 1, "blank", 0, 0.0);
         sign->setPosition(60 + step * i, ground - 150);
         sign->updateState(i == 2, i == 3 ? 3 : i);
+        signs.push_back(sign);
     }
     const auto villain = layer.add<Villain>(stage.story);
     villain->setPosition(-30, ground - 88);
@@ -246,10 +272,21 @@ TEST_P(MapPiecesLook, OnTheTrack) {
     train->setPosition(stage.width() - 40, ground - 88);
     train->updateMascotLocks(60);
     train->update();
-    stage.run(2);
+    layer.addChild(particleLayer);
+    for (int frame = 0; frame < 120; ++frame) {
+        particles.setSmokePosition(train->smokePoint().x, train->smokePoint().y);
+        particles.update(1.0 / 60);
+        stage.game.frame();
+    }
     stage.snap("pieces");
+    signs[2]->unlock();
+    for (int frame = 0; frame < 15; ++frame) {
+        particles.update(1.0 / 60);
+        stage.game.frame();
+    }
+    stage.snap("pieces-burst");
 }
 
-INSTANTIATE_TEST_SUITE_P(Layouts, MapPiecesLook, testing::Values(Device::Desktop, Device::Phone));
+INSTANTIATE_TEST_SUITE_P(Layouts, MapPiecesLook, testing::Values(Device::Desktop, Device::Phone, Device::Tablet));
 
 } // namespace

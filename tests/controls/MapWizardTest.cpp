@@ -160,6 +160,29 @@ TEST_P(MapWizardTest, TheStripSweepsTowardTheSelectedMascot) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Layouts, MapWizardTest, testing::Values(Device::Desktop, Device::Phone));
+TEST(MapWizardBanners, ASetWithoutABannerOfItsOwnFliesTheFirst) {
+    MapStage stage(Device::Desktop, R"({"puzzle_mode": {"ability_sets": [
+        {"id": 7, "title": 13001, "currency": 0, "cost": 0, "abilities": [1]},
+        {"id": 1, "title": 13002, "currency": 0, "cost": 10, "abilities": [2]},
+        {"id": 2, "title": 13003, "currency": 1, "cost": 1, "abilities": [3]}]}})");
+    const auto wizard = stage.layer().add<MapWizard>(stage.ui, stage.sound("button_down"), stage.sound("button_up"));
+    std::vector<std::string> banners;
+    for (const auto& card : wizard->abilityMenu().cards()) {
+        for (const scene::NodePtr& part : card->childNodes()) {
+            if (const auto* content = dynamic_cast<const scene::Container*>(part.get())) {
+                for (const scene::NodePtr& node : content->childNodes()) {
+                    const auto* image = dynamic_cast<const zintar::display::Image*>(node.get());
+                    if (image && stage.nameOf(image->texture()).starts_with("ability_banner_")) {
+                        banners.push_back(stage.nameOf(image->texture()));
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(banners, (std::vector<std::string>{"ability_banner_0", "ability_banner_1", "ability_banner_2"}));
+    EXPECT_EQ(wizard->abilityMenu().cards()[0]->costLine(), "Free");
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, MapWizardTest, testing::Values(Device::Desktop, Device::Phone, Device::Tablet));
 
 } // namespace

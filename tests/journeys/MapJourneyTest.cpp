@@ -88,6 +88,7 @@ TEST_P(MapJourney, TheWizardHiresASetAndTheRaceStarts) {
     GameDriver game({.device = GetParam(), .profile = [](models::PuzzleModeModule& puzzle) {
                          puzzle.setPuzzleStars("normal", 1, 2);
                          puzzle.setLastPuzzle("normal", 1);
+                         puzzle.setCoins(800);
                      }});
     bool started = false;
     game.context().registerSignalHandler(contexts::HandlerName{"journey_started"}, [&] { started = true; });
@@ -117,7 +118,8 @@ TEST_P(MapJourney, TheWizardHiresASetAndTheRaceStarts) {
 }
 
 TEST_P(MapJourney, BackFromTheFirstWinTheNextSignOpensAfterTheFlash) {
-    GameDriver game({.device = GetParam()});
+    // No airship, which would hide the puzzle arrow.
+    GameDriver game({.device = GetParam(), .config = R"({"puzzle_mode": {"airship_odds": {"normal": 0}}})"});
     game.waitForScreen("title");
     // A race run by the model alone, with a strong player in the user's seat.
     models::Models& models = models::Models::instance();
@@ -148,6 +150,50 @@ TEST_P(MapJourney, BackFromTheFirstWinTheNextSignOpensAfterTheFlash) {
     EXPECT_TRUE(map.puzzleArrow()->visible());
     EXPECT_EQ(map.statBar()->coins().value(), coins);
     game.snap("map-journey-unlocked");
+}
+
+TEST_P(MapJourney, TheFirstRaceIsWonAndTheMapOpensTheNextSign) {
+    GameDriver game({.device = GetParam(), .config = R"({"puzzle_mode": {"airship_odds": {"normal": 0}}})"});
+    game.waitForScreen("title");
+    game.run(2);
+    game.tap(game.stagePoint());
+    MapScreen& map = waitForMap(game);
+    game.waitUntil([&] { return map.avatarMenu() && map.avatarMenu()->y() < app::Config::stageHeight() / 2; },
+                   "the avatar choice");
+    game.run(1);
+    game.tap(*map.avatarMenu()->buttons().front());
+    dismissDialogue(game, map);
+    game.waitUntil([&] { return !map.signs().front()->isLocked() && !map.motion().isScrolling(); },
+                   "the first sign to open", 15);
+    game.run(1);
+    game.tap(*map.signs().front());
+    dismissDialogue(game, map);
+
+    game.waitForScreen("game");
+    // A strong hand in the player's seat, once the lesson has been read.
+    game.waitUntil(
+        [&] {
+            if (game.findText("Got it!")) {
+                game.tapText("Got it!");
+            }
+            return models::Models::gameMode().isGamePlaying();
+        },
+        "the race to start", 60);
+    models::Models::instance().setSimAIControlled(models::PID_FIRST, 1);
+    game.setRasterising(false);
+    game.waitUntil([] { return !models::Models::gameMode().isGamePlaying(); }, "the race to end", 200);
+    game.setRasterising(true);
+    game.run(3);
+    // Back to the map as the back-to-map button does; the results screen comes with the race's second half.
+    game.context().sendSignal(contexts::SIGNAL_OPTION_EXIT_GAMEPLAY_CLICKED);
+    MapScreen& back = waitForMap(game);
+    game.waitUntil([&] { return back.resultFlash()->isReady(); }, "the result flash");
+    game.snap("map-journey-after-race");
+    game.tap(game.stagePoint());
+    game.waitUntil([&] { return !back.signs()[1]->isLocked() && !back.motion().isScrolling(); }, "the next sign");
+    game.run(2);
+    EXPECT_TRUE(back.puzzleArrow()->visible());
+    game.snap("map-journey-next-sign");
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, MapJourney, testing::Values(Device::Desktop, Device::Phone),

@@ -1,17 +1,24 @@
 // A puzzle race played by mouse and keys, from the models' start to the end of every board.
 
 #include "app/Config.h"
+#include "app/Publisher.h"
 #include "contexts/Flow.h"
+#include "controls/game/CharacterSendBox.h"
 #include "controls/game/LargeSimComponent.h"
 #include "controls/sim/SimControl.h"
+#include "foundation/janitor/Janitor.h"
 #include "models/Models.h"
 #include "models/game_modes/GameMode.h"
 #include "models/game_modes/PuzzleMode.h"
+#include "models/player_stats/PlayerStats.h"
 #include "simulation/Sim.h"
+#include "simulation/input_events/InputEvent.h"
 #include "support/game/GameDriver.h"
 #include "views/game/GameScreen.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace {
 
@@ -36,6 +43,9 @@ struct RaceJourney : testing::TestWithParam<support::Device> {
 TEST_P(RaceJourney, ARaceIsPlayedByTapsAndKeysToTheEnd) {
     views::GameScreen& screen = startRace(1);
     game.snap("race-lineup");
+    game.waitUntil([&] { return screen.touchable(); }, "the boards' arrival");
+    game.run(1.7);
+    game.snap("race-ready");
     game.waitUntil(
         [&] {
             // The first puzzle explains itself first.
@@ -70,18 +80,103 @@ TEST_P(RaceJourney, ARaceIsPlayedByTapsAndKeysToTheEnd) {
     // The rest of the race without the player.
     models::Models::gameMode().setTimeLeft(3);
     game.waitUntil([&] { return screen.timeSinceFinished() > 0; }, "the local board's end", 20);
-    game.run(0.4);
+    game.run(0.9);
     game.snap("race-finish");
     game.waitUntil([&] { return !models::Models::gameMode().isGamePlaying(); }, "every board's end", 60);
     game.run(3);
     game.snap("race-over");
 
-    game.context().sendSignal(contexts::SIGNAL_OPTION_EXIT_GAMEPLAY_CLICKED);
-    game.waitForScreenToGo("game");
+    // The pieces leave, and the race screen goes by itself.
+    game.waitForScreenToGo("game", 10);
     EXPECT_EQ(game.context().getScreen("game"), nullptr);
+    game.run(2);
+    game.snap("race-left");
 }
 
-INSTANTIATE_TEST_SUITE_P(Devices, RaceJourney, testing::Values(support::Device::Desktop, support::Device::Phone),
+TEST_P(RaceJourney, BubblesFromRivalsComeWithTheirSender) {
+    views::GameScreen& screen = startRace(6);
+    game.waitUntil([&] { return screen.timerStarted(); }, "the countdown's end");
+    // A strong rival in the player's seat pops enough for the others to answer in kind.
+    models::Models::instance().setSimAIControlled(models::PID_FIRST, 0.9);
+    // Looked for on every tick, since a frame may run several.
+    bool received = false;
+    zintar::janitor::Janitor janitor;
+    janitor.subscribe(app::Publisher::MODEL_SIM_CHANGED, [&](simulation::Sim& sim) {
+        for (const simulation::GameEvent& event : sim.gameEvents()) {
+            received = received || (sim.id() == views::GameScreen::MAIN_SIM_ID &&
+                                    std::holds_alternative<simulation::BubblesReceivedEvent>(event));
+        }
+    });
+    game.waitUntil([&] { return received; }, "a delivery to the player", 90);
+    if (GetParam() == support::Device::Phone) {
+        const auto& banner = game.waitFor<controls::CharacterSendBox>({}, 1);
+        game.run(0.5);
+        EXPECT_TRUE(banner.visible());
+        EXPECT_NE(banner.id(), views::GameScreen::MAIN_SIM_ID);
+    }
+    game.run(0.1);
+    game.snap("race-delivery");
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, RaceJourney,
+                         testing::Values(support::Device::Desktop, support::Device::Phone, support::Device::Tablet),
                          testing::PrintToStringParamName());
+
+} // namespace
+
+namespace {
+
+/// Every board shoots at the same ticks, always a multiple of the ticks that the slowest frame rate spans.
+constexpr int TICKS_BETWEEN_SHOTS = 24;
+
+double plannedAngle(int id, int tick) {
+    return std::sin(id * 1.7 + tick * 0.37) * 1.1;
+}
+
+/// A race on the race screen played to its end at one frame rate, every seat shooting by plan at fixed ticks: each
+/// board's last tick, height and bubbles cleared.
+std::string playAt(double framesPerSecond) {
+    GameDriver game;
+    game.tapText("Tap to start");
+    models::Models::instance().setGameMode(models::GM_PUZZLE);
+    models::Models::puzzleMode().setLevel("normal", 6);
+    game.context().sendSignal(contexts::SIGNAL_PUZZLE_START);
+    game.waitForScreen("game");
+    const auto& screen = static_cast<const views::GameScreen&>(*game.context().getScreen("game"));
+    game.waitUntil([&] { return screen.timerStarted(); }, "the countdown's end");
+    for (int id = models::PID_FIRST; id <= models::PID_LAST; ++id) {
+        models::Models::instance().setSimUncontrolled(id);
+    }
+    models::Models::gameMode().setTimeLeft(20);
+    game.setRasterising(false);
+    const double frame = 1000 / framesPerSecond;
+    for (int i = 0; i < 60 * framesPerSecond && models::Models::gameMode().isGamePlaying(); ++i) {
+        for (const auto& player : models::Models::gameMode().players()) {
+            simulation::Sim& sim = player->sim();
+            if (sim.nextTick() % TICKS_BETWEEN_SHOTS == 0) {
+                sim.pushInputEvent(simulation::AimEvent(sim, plannedAngle(sim.id(), sim.nextTick())));
+                sim.pushInputEvent(simulation::FireEvent{});
+            }
+        }
+        game.frame(frame);
+    }
+    EXPECT_FALSE(models::Models::gameMode().isGamePlaying());
+    std::string result;
+    for (const auto& player : models::Models::gameMode().players()) {
+        const simulation::Sim& sim = player->sim();
+        result += std::to_string(sim.id()) + ": " + std::to_string(sim.currentTick()) + " ticks, height " +
+                  std::to_string(sim.heightScore()) + "; ";
+    }
+    for (const models::PlayerStats* stats : models::Models::playerStats().list()) {
+        result += std::to_string(stats->id()) + " cleared " + std::to_string(stats->bubbleCount()) + "; ";
+    }
+    return result;
+}
+
+TEST(RaceFrameRates, DrawingNeverChangesTheRace) {
+    const std::string at60 = playAt(60);
+    EXPECT_EQ(playAt(30), at60);
+    EXPECT_EQ(playAt(144), at60);
+}
 
 } // namespace

@@ -1,8 +1,10 @@
 #include "app/Publisher.h"
 #include "contexts/SharedContext.h"
+#include "foundation/localization/Locale.h"
 #include "models/Models.h"
 #include "shell/App.h"
 #include "support/game/GameDriver.h"
+#include "views/options/OptionsScreen.h"
 #include "views/shell/CreditsScreen.h"
 #include "views/shell/LoadingScreen.h"
 
@@ -12,6 +14,9 @@ namespace {
 
 using support::Device;
 using support::GameDriver;
+using zintar::localization::Locale;
+
+constexpr int TEXT_CREDITS = 52;
 
 class StartUpJourney : public testing::TestWithParam<Device> {};
 
@@ -32,8 +37,10 @@ TEST_P(StartUpJourney, FromTheSplashThroughTheCreditsToTheMap) {
     game.run(2);
     game.snap("journey-title");
 
-    // The options menu opens the credits by this signal.
-    game.context().sendSignal(contexts::SIGNAL_OPTION_CREDITS_CLICKED);
+    // The credits open from the options panel, behind the gear.
+    auto& options = dynamic_cast<views::OptionsScreen&>(*game.context().getScreen("options"));
+    game.tap(options.plate());
+    game.tapText(Locale::text(TEXT_CREDITS));
     game.waitForScreen("credits");
     game.run(6);
     game.snap("journey-credits");
@@ -51,6 +58,8 @@ TEST_P(StartUpJourney, FromTheSplashThroughTheCreditsToTheMap) {
     game.run(2.5);
     EXPECT_EQ(game.context().getLayer(contexts::LAYER_BASE).alpha(), 1);
     EXPECT_TRUE(game.isOnScreen("title"));
+    game.tap(options.plate());
+    game.run(1);
 
     // The overlays that the menus and the map use.
     auto& context = dynamic_cast<contexts::SharedContext&>(game.context());
@@ -69,7 +78,7 @@ TEST_P(StartUpJourney, FromTheSplashThroughTheCreditsToTheMap) {
 
     game.tap(game.stagePoint());
     game.waitForScreenToGo("title");
-    game.snap("journey-after-title");
+    game.waitForScreen("map");
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, StartUpJourney, testing::Values(Device::Desktop, Device::Phone, Device::Tablet),

@@ -118,6 +118,22 @@ TEST_P(MapScreenTest, OnlyALongSwipeTurnsToTheNextMission) {
     EXPECT_EQ(map.state().currentMission, 0);
 }
 
+TEST_P(MapScreenTest, ASwipeBesideTheOpenWizardLeavesItsSignChosen) {
+    GameDriver game(options(firstMissionDone(), 5));
+    MapScreen& map = show(game);
+    game.waitUntil([&] { return map.isScreenReady() && !map.motion().isScrolling(); }, "the map");
+    game.run(1);
+    game.tap(*map.signs()[3]);
+    game.waitUntil([&] { return !map.wizard()->isHiding(); }, "the wizard");
+    game.run(1);
+    const scene::Point sky{app::Config::stageWidth() * 0.7, 30};
+    game.drag(sky, sky - scene::Point{260, 0});
+    game.run(2);
+    EXPECT_EQ(map.state().currentMission, 0);
+    EXPECT_EQ(map.currentPuzzle(), 3);
+    EXPECT_FALSE(map.wizard()->isHiding());
+}
+
 TEST_P(MapScreenTest, EnoughStarsOpenTheHardGroupAtItsFirstSign) {
     GameDriver game(options(std::vector<int>(35, 2), 35));
     MapScreen& map = show(game);

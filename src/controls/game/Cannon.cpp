@@ -49,6 +49,8 @@ Cannon::~Cannon() {
 }
 
 void Cannon::dispose() {
+    // Its board's component may still call it in the frame that ends it; a disposed cannon stays silent and still.
+    _built = false;
     stopGearSound();
     LoadableSprite::dispose();
 }

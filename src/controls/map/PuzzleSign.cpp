@@ -72,8 +72,9 @@ void PuzzleSign::unlock() {
     _number->setVisible(true);
     _lock->setVisible(false);
     if (_lockBurst) {
+        // The point is for the map's particle layer, which is a sibling of the sign layer.
         const scene::Container* layer = parent();
-        const scene::Node* space = layer && layer->parent() ? static_cast<const scene::Node*>(layer->parent()) : layer;
+        const scene::Container* space = layer && layer->parent() ? layer->parent() : layer;
         const scene::Rect bounds = space ? getBounds(space) : getBounds(this);
         _lockBurst(bounds.x + bounds.width / 2, bounds.bottom() - BURST_RISE);
     }

@@ -33,6 +33,7 @@ public:
 
     int linesInUse() const { return _inUse; }
     AimLine& line(int index) { return *_lines.at(index); }
+    const AimLine& line(int index) const { return *_lines.at(index); }
     double fullLength(int index) const { return _lengths.at(index); }
     int maxLines() const { return _maxLines; }
     const std::string& textureName() const { return _textureName; }

@@ -6,7 +6,8 @@ namespace controls::sim {
 
 class Bubble;
 
-/// Watches a board's bubbles at rest, once a second. It moves none of them yet: a board at rest stands still.
+/// Holds a board's bubbles and a one-second beat for motion at rest. A board at rest stands still, so it moves none
+/// of them; the view keeps it only when `animateIdle` asks for it.
 class IdleJiggler {
 public:
     explicit IdleJiggler(const std::vector<Bubble*>& bubbles) : _bubbles(&bubbles) {}

@@ -96,6 +96,9 @@ void SimControl::onLoadComplete() {
 void SimControl::setTexturePage(std::shared_ptr<scene::TextureAtlas> texturePage) {
     _texturePage = std::move(texturePage);
     _quads->setTexturePage(_texturePage);
+    if (!_texturePage) {
+        return;
+    }
     if (_particles) {
         _particles->setTexturePage(*_texturePage);
     }

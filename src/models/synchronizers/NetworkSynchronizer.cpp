@@ -107,8 +107,8 @@ void NetworkSynchronizer::onReady() {
 }
 
 void NetworkSynchronizer::onUpdate(double delta) {
-    // Still connecting, or replaced after a checksum failure: nothing to do, and no time-out.
-    if (!_sock || (!_sock->connected() && !_sock->lost())) {
+    // Cleared, still connecting, or replaced after a checksum failure: nothing to do, and no time-out.
+    if (seatCount() == 0 || !_sock || (!_sock->connected() && !_sock->lost())) {
         return;
     }
     handleMessages();

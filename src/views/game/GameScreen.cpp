@@ -124,6 +124,9 @@ void GameScreen::forEach(Hook hook, Arguments&&... arguments) {
 }
 
 void GameScreen::initCharacters(const Players& players) {
+    if (!_characterTextureComponent) {
+        return;
+    }
     for (const models::Player* player : players) {
         _characterTextureComponent->requestSmallTextures(player->id());
     }

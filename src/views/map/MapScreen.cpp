@@ -32,6 +32,8 @@ constexpr int MAP_MODE_OTHER = 0;
 constexpr int MAP_MODE_NORMAL = 1;
 constexpr int MAP_MODE_HARD = 2;
 constexpr double MAP_START_Y = 100;
+/// Where a piece waits that has no place yet.
+constexpr double OFF_MAP = -1000;
 /// The hard signs carry on the normal line's numbers.
 constexpr int HARD_NUMBER_OFFSET = 35;
 
@@ -78,10 +80,14 @@ double roundHalfUp(double value) {
 }
 
 /// The pieces play their sounds as plain sounds.
+display::SoundAsset<> plain(const app::SoundAsset& sound) {
+    return {sound.asset(), sound.uri()};
+}
+
 std::vector<display::SoundAsset<>> plain(const std::vector<app::SoundAsset>& sounds) {
     std::vector<display::SoundAsset<>> converted;
     for (const app::SoundAsset& sound : sounds) {
-        converted.emplace_back(sound.asset(), sound.uri());
+        converted.push_back(plain(sound));
     }
     return converted;
 }
@@ -149,8 +155,7 @@ void MapScreen::buildScene() {
         listen(*rate, scene::Button::TRIGGERED, [this] { dispatchEvent(RATE_GAME_CLICKED); });
     }
 
-    _wizard = add<controls::map::MapWizard>(_ui, display::SoundAsset<>(_buttonDown.asset(), _buttonDown.uri()),
-                                            display::SoundAsset<>(_buttonUp.asset(), _buttonUp.uri()));
+    _wizard = add<controls::map::MapWizard>(_ui, plain(_buttonDown), plain(_buttonUp));
     const double wizardRoom = Config::stageWidth() - WIZARD_MARGIN;
     if (_wizard->width() > wizardRoom) {
         _wizard->setScale(wizardRoom / _wizard->width());
@@ -173,8 +178,7 @@ void MapScreen::buildScene() {
     }
     _statBar->setY(-(_statBar->height() + STAT_BAR_PARKING));
 
-    _flash = add<controls::map::ResultFlash>(_story, plain(_starSounds),
-                                             display::SoundAsset<>(_resultNoteSound.asset(), _resultNoteSound.uri()),
+    _flash = add<controls::map::ResultFlash>(_story, plain(_starSounds), plain(_resultNoteSound),
                                              [this] { onResultsHidden(); });
     _dialogue = add<controls::map::CharacterDialogue>(_story, plain(_typingSounds));
 
@@ -191,7 +195,7 @@ void MapScreen::buildPieces() {
     _villain->update();
     _train->update();
     _airship = make<controls::map::Airship>(_story, std::string(GROUP_BONUS), 0, "0", 0, 0);
-    _airship->setX(-1000);
+    _airship->setX(OFF_MAP);
     _airship->setVisible(false);
     buildPuzzleArrow();
     _motion.setPieces({_map.get(), _train.get(), _villain.get(), _airship.get()});
@@ -335,6 +339,8 @@ void MapScreen::placeSign(PuzzleSign& sign, int index) {
 }
 
 void MapScreen::clearMap() {
+    // A running scroll would end on the old signs.
+    _motion.stopMap();
     if (_map->hasContainer("trainLayer")) {
         for (const scene::NodePtr& piece :
              {scene::NodePtr(_villain), scene::NodePtr(_train), scene::NodePtr(_airship)}) {
@@ -484,9 +490,8 @@ void MapScreen::doAnimateOut() {
 void MapScreen::characterSelect() {
     discard(_avatarMenu);
     _preIntroStarted = false;
-    _avatarMenu = add<controls::map::AvatarMenuIntro>(
-        _ui, display::SoundAsset<>(_buttonDown.asset(), _buttonDown.uri()),
-        display::SoundAsset<>(_buttonUp.asset(), _buttonUp.uri()), [this] { playPreIntro(); });
+    _avatarMenu =
+        add<controls::map::AvatarMenuIntro>(_ui, plain(_buttonDown), plain(_buttonUp), [this] { playPreIntro(); });
     _avatarMenu->setPosition(std::round((Config::stageWidth() - _avatarMenu->width()) / 2), Config::stageHeight());
     _avatarMenu->animateY(std::floor((Config::stageHeight() - _avatarMenu->height()) / 2), scene::ease::out);
 }
@@ -531,9 +536,16 @@ void MapScreen::playIntro() {
     }
     const double mapTime = portrait ? INTRO_MAP_PORTRAIT : INTRO_MAP_LANDSCAPE;
     delayCall(INTRO_MAP_DELAY, [this, mapTime] {
+        if (_signs.empty()) {
+            return;
+        }
         _motion.centerMap(
             _signs.front()->getCenter(), mapTime,
             [this] {
+                // A change of group during the intro has rebuilt the signs, and this one is new.
+                if (_signs.empty()) {
+                    return;
+                }
                 _signs.front()->unlock();
                 _state.unlockPuzzle = NONE;
                 showUI();
@@ -588,7 +600,7 @@ void MapScreen::updatePuzzles(const std::vector<models::Puzzle>& puzzles, const 
     if (input.place) {
         _puzzleArrow->setVisible(false);
     }
-    _puzzleArrow->setPosition(-1000, 0);
+    _puzzleArrow->setPosition(OFF_MAP, 0);
     const ProgressResult result = updateProgress(_state, input);
     for (const int villainSign : result.villainPlacements) {
         _motion.moveVillain(_signs[villainSign]->getCenter(), 0);

@@ -146,6 +146,17 @@ TEST_F(CannonTest, TheGearLoopRunsWhileGearsTurnAndAPauseCutsItWithoutTheEndSoun
     cannon->fire();
     cannon->update(FRAME, true);
     EXPECT_FALSE(cannon->isGearSoundPlaying());
+
+    secondsInState();
+    cannon->move(80);
+    cannon->update(FRAME, true);
+    ASSERT_TRUE(cannon->isGearSoundPlaying());
+    cannon->dispose();
+    EXPECT_FALSE(cannon->isGearSoundPlaying());
+    cannon->move(80);
+    cannon->update(FRAME, true);
+    EXPECT_FALSE(cannon->isGearSoundPlaying()) << "a disposed cannon stays silent";
+    cannon->dispose();
 }
 
 TEST_F(CannonTest, TheBulbsWarnOfLowBubblesAndShowRedWhileTheRailsRoll) {

@@ -14,7 +14,8 @@ constexpr scene::Colour SKY = 0x6EC6F5;
 
 } // namespace
 
-MapStage::MapStage(Device device) : game(GameOptions{.device = device}) {
+MapStage::MapStage(Device device, std::string config)
+    : game(GameOptions{.device = device, .config = std::move(config)}) {
     const std::string path = app::Config::at("puzzle_mode.map.texture_path").text();
     story = {request("texturepage:" + path + "story.png"), path + "story.png"};
     ui = {request("texturepage:" + path + "ui.png"), path + "ui.png"};

@@ -14,7 +14,8 @@ namespace support {
 /// on. The sky behind it is the map's, so that pictures are seen as they will be.
 class MapStage {
 public:
-    explicit MapStage(Device device = Device::Desktop);
+    /// `config` is merged over the shipped configuration.
+    explicit MapStage(Device device = Device::Desktop, std::string config = {});
     ~MapStage();
 
     GameDriver game;
