@@ -74,6 +74,7 @@ TEST(OptionsRaceJourney, SwitchingAwayFromARaceOpensThePanelAndPausesIt) {
     // As the map does once a race has been chosen.
     game.context().sendSignal(contexts::SIGNAL_PUZZLE_HIDDEN);
     game.context().sendSignal(contexts::SIGNAL_PUZZLE_START);
+    game.dismissLineup();
     game.waitForScreen("game");
     auto& race = dynamic_cast<views::GameScreen&>(*game.context().getScreen("game"));
     game.waitUntil([&] { return race.timerStarted(); }, "the countdown's end");
