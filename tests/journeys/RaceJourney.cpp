@@ -88,7 +88,8 @@ TEST_P(RaceJourney, ARaceIsPlayedByTapsAndKeysToTheEnd) {
     game.run(3);
     game.snap("race-over");
 
-    // The pieces leave, and the race screen goes by itself.
+    // The results come over the leaving pieces, and a tap takes both screens away.
+    game.dismissResults();
     game.waitForScreenToGo("game", 10);
     EXPECT_EQ(game.context().getScreen("game"), nullptr);
     game.run(2);
@@ -144,6 +145,7 @@ std::string playAt(double framesPerSecond) {
     models::Models::puzzleMode().setLevel("normal", 6);
     game.context().sendSignal(contexts::SIGNAL_PUZZLE_START);
     game.waitForScreen("game");
+    game.dismissLineup();
     const auto& screen = static_cast<const views::GameScreen&>(*game.context().getScreen("game"));
     game.waitUntil([&] { return screen.timerStarted(); }, "the countdown's end");
     for (int id = models::PID_FIRST; id <= models::PID_LAST; ++id) {
