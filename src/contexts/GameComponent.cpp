@@ -5,10 +5,12 @@
 #include "display/ScreenManager.h"
 #include "mediators/game/GameCompleteFlow.h"
 #include "mediators/game/GameScreenMediator.h"
+#include "mediators/game_complete/GameCompleteScreenMediator.h"
 #include "models/Models.h"
 #include "models/game_modes/GameMode.h"
 #include "shell/App.h"
 #include "views/game/GameScreen.h"
+#include "views/game_complete/GameCompleteScreen.h"
 
 namespace contexts {
 
@@ -39,7 +41,8 @@ void GameComponent::onInit() {
 
 void GameComponent::registerScreens() {
     context().registerScreenType<views::GameScreen, GameScreenMediator>(SCREEN_GAME, LAYER_BASE);
-    // The lineup and results screen registers here as SCREEN_GAME_COMPLETE; until it does, the flow goes without it.
+    context().registerScreenType<views::GameCompleteScreen, mediators::GameCompleteScreenMediator>(SCREEN_GAME_COMPLETE,
+                                                                                                   LAYER_BASE);
 }
 
 void GameComponent::handlerStartGame() {

@@ -40,6 +40,8 @@ void SimpleTable::addCell(Sprite& row, std::size_t column, double x, double heig
     const int cellWidth = header ? std::max(_widths[column], MIN_HEADER_WIDTH) : _widths[column];
     const auto cell = row.add<TextField>(cellWidth, height, text, _fontSize, header ? HEADER_COLOUR : scene::WHITE);
     cell->setX(x);
+    // A long name shrinks to its column rather than wrap into the next row.
+    cell->setAutoScale(true);
     cell->setHAlign(column < LEFT_ALIGNED_COLUMNS ? scene::HAlign::Left : scene::HAlign::Right);
 }
 

@@ -6,7 +6,8 @@
 
 namespace zintar::display {
 
-/// Rows of text in fixed columns. The top row is the header; the first two columns are aligned left, the rest right.
+/// Rows of text in fixed columns, each text shrunk to fit its cell. The top row is the header; the first two columns
+/// are aligned left, the rest right.
 class SimpleTable : public Sprite {
 public:
     SimpleTable(int fontSize, std::vector<int> widths) : _fontSize(fontSize), _widths(std::move(widths)) {}

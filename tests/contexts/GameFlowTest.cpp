@@ -48,6 +48,7 @@ struct GameFlowTest : testing::Test {
         models::Models::puzzleMode().setLevel("normal", 5);
         game.context().sendSignal(SIGNAL_PUZZLE_START);
         game.waitForScreen(GameComponent::SCREEN_GAME);
+        game.dismissLineup();
         return static_cast<views::GameScreen&>(*game.context().getScreen(GameComponent::SCREEN_GAME));
     }
 
@@ -110,6 +111,7 @@ TEST_F(GameFlowTest, ANewRaceGetsAFreshScreen) {
     models::Models::puzzleMode().setLevel("normal", 6);
     game.context().sendSignal(SIGNAL_PUZZLE_START);
     game.waitForScreen(GameComponent::SCREEN_GAME);
+    game.dismissLineup();
     auto& second = static_cast<views::GameScreen&>(*game.context().getScreen(GameComponent::SCREEN_GAME));
     game.waitUntil([&] { return second.timerStarted(); }, "the second countdown's end");
     EXPECT_EQ(log, "rhr");

@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -34,6 +35,7 @@ struct RaceJourney : testing::TestWithParam<support::Device> {
         models::Models::puzzleMode().setLevel("normal", puzzle);
         game.context().sendSignal(contexts::SIGNAL_PUZZLE_START);
         game.waitForScreen("game");
+        game.dismissLineup();
         return static_cast<views::GameScreen&>(*game.context().getScreen("game"));
     }
 
@@ -177,6 +179,50 @@ TEST(RaceFrameRates, DrawingNeverChangesTheRace) {
     const std::string at60 = playAt(60);
     EXPECT_EQ(playAt(30), at60);
     EXPECT_EQ(playAt(144), at60);
+}
+
+} // namespace
+
+namespace {
+
+/// Leaves the race through the options menu's exit at one moment of it, and checks that no race screen or race is
+/// left.
+void leaveAt(const std::function<bool(const views::GameScreen&)>& moment, double afterwards) {
+    GameDriver game;
+    game.tapText("Tap to start");
+    models::Models::instance().setGameMode(models::GM_PUZZLE);
+    models::Models::puzzleMode().setLevel("normal", 6);
+    game.context().sendSignal(contexts::SIGNAL_PUZZLE_START);
+    game.waitForScreen("game");
+    const auto& screen = static_cast<const views::GameScreen&>(*game.context().getScreen("game"));
+    game.waitUntil([&] { return moment(screen); }, "the moment to leave", 60);
+    game.run(afterwards);
+    game.context().sendSignal(contexts::SIGNAL_OPTION_EXIT_GAMEPLAY_CLICKED);
+    game.run(1);
+    EXPECT_EQ(game.context().getScreen("game"), nullptr);
+    EXPECT_FALSE(models::Models::gameMode().isGamePlaying());
+    game.run(1);
+}
+
+TEST(RaceLeaving, LeavingAtAnyMomentIsSafe) {
+    using Screen = views::GameScreen;
+    // While loading, as the boards slide in, counting down, racing, after the local board's end, and in the exit.
+    leaveAt([](const Screen&) { return true; }, 0);
+    leaveAt([](const Screen& screen) { return screen.isLoaded(); }, 0.2);
+    leaveAt([](const Screen& screen) { return screen.touchable(); }, 0.5);
+    leaveAt([](const Screen& screen) { return screen.timerStarted(); }, 2);
+    leaveAt(
+        [](const Screen& screen) {
+            models::Models::gameMode().setTimeLeft(std::min(screen.time(), 1.0));
+            return screen.timeSinceFinished() >= 0;
+        },
+        0.1);
+    leaveAt(
+        [](const Screen& screen) {
+            models::Models::gameMode().setTimeLeft(std::min(screen.time(), 1.0));
+            return !models::Models::gameMode().isGamePlaying();
+        },
+        3);
 }
 
 } // namespace

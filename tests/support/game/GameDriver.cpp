@@ -163,6 +163,12 @@ void GameDriver::tapText(std::string_view text) {
     tap(*last);
 }
 
+void GameDriver::dismissLineup() {
+    waitForScreen("game_complete");
+    // The lineup takes a touch from its first moment on.
+    tap(stagePoint());
+}
+
 void GameDriver::snap(std::string_view name) {
     if (const char* folder = std::getenv("PLIMBO_SCREENSHOTS")) {
         saveScreenshot(fmt::format("{}/{}-{}.png", folder, name, traitsOf(_options.device).name));

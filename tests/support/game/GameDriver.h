@@ -103,6 +103,8 @@ public:
     void tap(const scene::Node& node);
     /// Waits for the text to appear and come to rest, then taps it.
     void tapText(std::string_view text);
+    /// Waits for the lineup before a race, and taps it away so that the race comes in.
+    void dismissLineup();
 
     /// Saves `<name>-<device>.png` into the folder that PLIMBO_SCREENSHOTS names. Without that, it only draws.
     void snap(std::string_view name);

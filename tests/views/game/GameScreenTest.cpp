@@ -43,6 +43,7 @@ struct RaceScreenTest : testing::Test {
         models::Models::puzzleMode().setLevel("normal", 5);
         game.context().sendSignal(contexts::SIGNAL_PUZZLE_START);
         game.waitForScreen("game");
+        game.dismissLineup();
         return static_cast<GameScreen&>(*game.context().getScreen("game"));
     }
 
