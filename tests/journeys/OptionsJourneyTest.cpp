@@ -74,7 +74,6 @@ TEST(OptionsRaceJourney, SwitchingAwayFromARaceOpensThePanelAndPausesIt) {
     // As the map does once a race has been chosen.
     game.context().sendSignal(contexts::SIGNAL_PUZZLE_HIDDEN);
     game.context().sendSignal(contexts::SIGNAL_PUZZLE_START);
-    game.dismissLineup();
     game.waitForScreen("game");
     game.dismissLineup();
     auto& race = dynamic_cast<views::GameScreen&>(*game.context().getScreen("game"));
