@@ -211,17 +211,13 @@ TEST_P(MapJourney, TheFirstRaceIsWonAndTheMapOpensTheNextSign) {
     dismissDialogue(game, map);
 
     game.waitForScreen("game");
-    // Past the lineup and the lesson, with a strong hand in the player's seat.
-    const auto tapPrompts = [&] {
-        for (const char* prompt : {"Tap to continue", "Got it!"}) {
-            if (game.findText(prompt)) {
-                game.tapText(prompt);
-            }
-        }
-    };
+    game.dismissLineup();
+    // A strong hand in the player's seat, once the lesson has been read.
     game.waitUntil(
         [&] {
-            tapPrompts();
+            if (game.findText("Got it!")) {
+                game.tapText("Got it!");
+            }
             return models::Models::gameMode().isGamePlaying();
         },
         "the race to start", 60);
@@ -229,13 +225,7 @@ TEST_P(MapJourney, TheFirstRaceIsWonAndTheMapOpensTheNextSign) {
     game.setRasterising(false);
     game.waitUntil([] { return !models::Models::gameMode().isGamePlaying(); }, "the race to end", 200);
     game.setRasterising(true);
-    // The results, then the way back.
-    game.waitUntil(
-        [&] {
-            tapPrompts();
-            return game.isOnScreen("map");
-        },
-        "the map after the results", 120);
+    game.dismissResults();
     MapScreen& back = waitForMap(game);
     game.waitUntil([&] { return back.resultFlash()->isReady(); }, "the result flash");
     game.snap("map-journey-after-race");
