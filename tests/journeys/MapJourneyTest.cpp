@@ -212,12 +212,17 @@ TEST_P(MapJourney, TheFirstRaceIsWonAndTheMapOpensTheNextSign) {
 
     game.waitForScreen("game");
     game.dismissLineup();
-    // A strong hand in the player's seat, once the lesson has been read.
+    // Past the lineup and the lesson, with a strong hand in the player's seat.
+    const auto tapPrompts = [&] {
+        for (const char* prompt : {"Tap to continue", "Got it!"}) {
+            if (game.findText(prompt)) {
+                game.tapText(prompt);
+            }
+        }
+    };
     game.waitUntil(
         [&] {
-            if (game.findText("Got it!")) {
-                game.tapText("Got it!");
-            }
+            tapPrompts();
             return models::Models::gameMode().isGamePlaying();
         },
         "the race to start", 60);
@@ -225,9 +230,13 @@ TEST_P(MapJourney, TheFirstRaceIsWonAndTheMapOpensTheNextSign) {
     game.setRasterising(false);
     game.waitUntil([] { return !models::Models::gameMode().isGamePlaying(); }, "the race to end", 200);
     game.setRasterising(true);
-    game.run(3);
-    // Back to the map as the back-to-map button does; the results screen comes with the race's second half.
-    game.context().sendSignal(contexts::SIGNAL_OPTION_EXIT_GAMEPLAY_CLICKED);
+    // The results, then the way back.
+    game.waitUntil(
+        [&] {
+            tapPrompts();
+            return game.isOnScreen("map");
+        },
+        "the map after the results", 120);
     MapScreen& back = waitForMap(game);
     game.waitUntil([&] { return back.resultFlash()->isReady(); }, "the result flash");
     game.snap("map-journey-after-race");
