@@ -211,6 +211,7 @@ TEST_P(MapJourney, TheFirstRaceIsWonAndTheMapOpensTheNextSign) {
     dismissDialogue(game, map);
 
     game.waitForScreen("game");
+    game.dismissLineup();
     // A strong hand in the player's seat, once the lesson has been read.
     game.waitUntil(
         [&] {

@@ -88,7 +88,8 @@ TEST_P(RaceJourney, ARaceIsPlayedByTapsAndKeysToTheEnd) {
     game.run(3);
     game.snap("race-over");
 
-    // The pieces leave, and the race screen goes by itself.
+    // The results come over the leaving pieces, and a tap takes both screens away.
+    game.dismissResults();
     game.waitForScreenToGo("game", 10);
     EXPECT_EQ(game.context().getScreen("game"), nullptr);
     game.run(2);
@@ -144,6 +145,7 @@ std::string playAt(double framesPerSecond) {
     models::Models::puzzleMode().setLevel("normal", 6);
     game.context().sendSignal(contexts::SIGNAL_PUZZLE_START);
     game.waitForScreen("game");
+    game.dismissLineup();
     const auto& screen = static_cast<const views::GameScreen&>(*game.context().getScreen("game"));
     game.waitUntil([&] { return screen.timerStarted(); }, "the countdown's end");
     for (int id = models::PID_FIRST; id <= models::PID_LAST; ++id) {
@@ -186,14 +188,18 @@ TEST(RaceFrameRates, DrawingNeverChangesTheRace) {
 namespace {
 
 /// Leaves the race through the options menu's exit at one moment of it, and checks that no race screen or race is
-/// left.
-void leaveAt(const std::function<bool(const views::GameScreen&)>& moment, double afterwards) {
+/// left. The moments of the race itself come after the lineup has been tapped away.
+void leaveAt(const std::function<bool(const views::GameScreen&)>& moment, double afterwards,
+             bool pastTheLineup = true) {
     GameDriver game;
     game.tapText("Tap to start");
     models::Models::instance().setGameMode(models::GM_PUZZLE);
     models::Models::puzzleMode().setLevel("normal", 6);
     game.context().sendSignal(contexts::SIGNAL_PUZZLE_START);
     game.waitForScreen("game");
+    if (pastTheLineup) {
+        game.dismissLineup();
+    }
     const auto& screen = static_cast<const views::GameScreen&>(*game.context().getScreen("game"));
     game.waitUntil([&] { return moment(screen); }, "the moment to leave", 60);
     game.run(afterwards);
@@ -206,9 +212,10 @@ void leaveAt(const std::function<bool(const views::GameScreen&)>& moment, double
 
 TEST(RaceLeaving, LeavingAtAnyMomentIsSafe) {
     using Screen = views::GameScreen;
-    // While loading, as the boards slide in, counting down, racing, after the local board's end, and in the exit.
-    leaveAt([](const Screen&) { return true; }, 0);
-    leaveAt([](const Screen& screen) { return screen.isLoaded(); }, 0.2);
+    // While loading and in the lineup, as the boards slide in, counting down, racing, after the local board's end, and
+    // in the exit.
+    leaveAt([](const Screen&) { return true; }, 0, false);
+    leaveAt([](const Screen& screen) { return screen.isLoaded(); }, 0.2, false);
     leaveAt([](const Screen& screen) { return screen.touchable(); }, 0.5);
     leaveAt([](const Screen& screen) { return screen.timerStarted(); }, 2);
     leaveAt(
