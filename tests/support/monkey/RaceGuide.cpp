@@ -122,7 +122,8 @@ bool move(GameDriver& game) {
     if (tapText(game, TEXT_GOT_IT)) {
         return true;
     }
-    if (game.isOnScreen("title") || game.isOnScreen("credits")) {
+    // The lineup before a race and the results after it each wait for a tap.
+    if (game.isOnScreen("title") || game.isOnScreen("credits") || game.isOnScreen("game_complete")) {
         game.tap(game.stagePoint());
         return true;
     }

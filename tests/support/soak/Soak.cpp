@@ -78,9 +78,17 @@ int runMonkey(const Options& options) {
     return 0;
 }
 
-/// Back on the map after a race, with its flash and dialogues dismissed and its music going.
+/// Back on the map after a race and its results, with the flash and dialogues dismissed and the music going.
 void settleOnMap(GameDriver& game, Monkey& monkey) {
-    game.waitForScreen("map", 120);
+    // The results wait for a tap.
+    game.waitUntil(
+        [&] {
+            if (game.isOnScreen("game_complete")) {
+                game.tap(game.stagePoint());
+            }
+            return game.isOnScreen("map");
+        },
+        "the map", 120);
     auto& map = dynamic_cast<views::map::MapScreen&>(*game.context().getScreen("map"));
     game.waitUntil([&] { return map.isScreenReady(); }, "the map to fade in");
     monkey.idle(3);
