@@ -15,6 +15,7 @@
 #include "simulation/input_events/InputEvent.h"
 #include "support/game/GameDriver.h"
 #include "views/game/GameScreen.h"
+#include "views/game_complete/GameCompleteScreen.h"
 
 #include <gtest/gtest.h>
 
@@ -35,6 +36,9 @@ struct RaceJourney : testing::TestWithParam<support::Device> {
         models::Models::puzzleMode().setLevel("normal", puzzle);
         game.context().sendSignal(contexts::SIGNAL_PUZZLE_START);
         game.waitForScreen("game");
+        game.waitForScreen("game_complete");
+        game.run(2.5);
+        game.snap("race-lineup");
         game.dismissLineup();
         return static_cast<views::GameScreen&>(*game.context().getScreen("game"));
     }
@@ -44,7 +48,6 @@ struct RaceJourney : testing::TestWithParam<support::Device> {
 
 TEST_P(RaceJourney, ARaceIsPlayedByTapsAndKeysToTheEnd) {
     views::GameScreen& screen = startRace(1);
-    game.snap("race-lineup");
     game.waitUntil([&] { return screen.touchable(); }, "the boards' arrival");
     game.run(1.7);
     game.snap("race-ready");
@@ -88,9 +91,16 @@ TEST_P(RaceJourney, ARaceIsPlayedByTapsAndKeysToTheEnd) {
     game.run(3);
     game.snap("race-over");
 
-    // The pieces leave, and the race screen goes by itself.
-    game.waitForScreenToGo("game", 10);
+    // The results hang over the race until they are tapped away, and then both go.
+    game.waitForScreen("game_complete");
+    auto& results = dynamic_cast<views::GameCompleteScreen&>(*game.context().getScreen("game_complete"));
+    game.waitUntil([&] { return results.inputArea()->visible(); }, "the results to take touches", 20);
+    game.run(1);
+    game.snap("race-results");
+    game.tap(game.stagePoint());
+    game.waitForScreenToGo("game", 20);
     EXPECT_EQ(game.context().getScreen("game"), nullptr);
+    EXPECT_EQ(game.context().getScreen("game_complete"), nullptr);
     game.run(2);
     game.snap("race-left");
 }
@@ -144,6 +154,7 @@ std::string playAt(double framesPerSecond) {
     models::Models::puzzleMode().setLevel("normal", 6);
     game.context().sendSignal(contexts::SIGNAL_PUZZLE_START);
     game.waitForScreen("game");
+    game.dismissLineup();
     const auto& screen = static_cast<const views::GameScreen&>(*game.context().getScreen("game"));
     game.waitUntil([&] { return screen.timerStarted(); }, "the countdown's end");
     for (int id = models::PID_FIRST; id <= models::PID_LAST; ++id) {
@@ -187,13 +198,16 @@ namespace {
 
 /// Leaves the race through the options menu's exit at one moment of it, and checks that no race screen or race is
 /// left.
-void leaveAt(const std::function<bool(const views::GameScreen&)>& moment, double afterwards) {
+void leaveAt(const std::function<bool(const views::GameScreen&)>& moment, double afterwards, bool inLineup = false) {
     GameDriver game;
     game.tapText("Tap to start");
     models::Models::instance().setGameMode(models::GM_PUZZLE);
     models::Models::puzzleMode().setLevel("normal", 6);
     game.context().sendSignal(contexts::SIGNAL_PUZZLE_START);
     game.waitForScreen("game");
+    if (!inLineup) {
+        game.dismissLineup();
+    }
     const auto& screen = static_cast<const views::GameScreen&>(*game.context().getScreen("game"));
     game.waitUntil([&] { return moment(screen); }, "the moment to leave", 60);
     game.run(afterwards);
@@ -206,8 +220,10 @@ void leaveAt(const std::function<bool(const views::GameScreen&)>& moment, double
 
 TEST(RaceLeaving, LeavingAtAnyMomentIsSafe) {
     using Screen = views::GameScreen;
-    // While loading, as the boards slide in, counting down, racing, after the local board's end, and in the exit.
-    leaveAt([](const Screen&) { return true; }, 0);
+    // While loading, in the lineup, as the boards slide in, counting down, racing, after the local board's end, and
+    // over the results.
+    leaveAt([](const Screen&) { return true; }, 0, true);
+    leaveAt([](const Screen& screen) { return screen.isLoaded(); }, 1, true);
     leaveAt([](const Screen& screen) { return screen.isLoaded(); }, 0.2);
     leaveAt([](const Screen& screen) { return screen.touchable(); }, 0.5);
     leaveAt([](const Screen& screen) { return screen.timerStarted(); }, 2);
@@ -222,7 +238,7 @@ TEST(RaceLeaving, LeavingAtAnyMomentIsSafe) {
             models::Models::gameMode().setTimeLeft(std::min(screen.time(), 1.0));
             return !models::Models::gameMode().isGamePlaying();
         },
-        3);
+        4);
 }
 
 } // namespace
