@@ -85,6 +85,7 @@ Tally race(const Case& job, int races) {
         tally.won += place == 1 ? 1 : 0;
         tally.places += place;
         tally.worstPlace = std::max(tally.worstPlace, place);
+        // A race that runs out of time ends on the tick after its limit.
         tally.inLength += length >= SHORTEST_RACE - 1 && length <= LONGEST_RACE + 1 ? 1 : 0;
         tally.coins += mode.lastCoinPopped() + mode.lastCoinBonus();
         tally.gems += mode.lastGemPopped() + mode.lastGemBonus();

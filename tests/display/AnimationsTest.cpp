@@ -129,6 +129,26 @@ TEST(AnimationTest, AResyncReplaysTheRunFromTheValuesTheOwnerSetBack) {
     EXPECT_NEAR(dropped.x(), 3 * 0.49, 1e-9);
 }
 
+TEST(AnimationTest, AFallAfterAWaitReplaysToWhereItsFramesTookIt) {
+    for (const double wait : {0.3, 0.31}) {
+        Thing framed;
+        Thing replayed;
+        Move fall(&framed, {0, 0}, {0, 100}, Move::ENDLESS, wait);
+        Move replay(&replayed, {0, 0}, {0, 100}, Move::ENDLESS, wait);
+        fall.start();
+        replay.start();
+        for (int frame = 0; frame < 30; ++frame) {
+            fall.update(1.0 / 60);
+            replay.update(1.0 / 60);
+        }
+        replayed.setY(0);
+        replay.resync();
+        // Half a second in, it has fallen for the 0.2 s after its wait.
+        EXPECT_NEAR(framed.y(), 0.5 * 100 * (0.5 - wait) * (0.5 - wait), 1e-9) << wait;
+        EXPECT_NEAR(replayed.y(), framed.y(), 1e-9) << wait;
+    }
+}
+
 TEST(AnimationTest, AJiggleSettlesWhereItStarted) {
     for (const auto& [cycles, dampening] : {std::pair{2.0, 0.5}, std::pair{1.5, 1.0}}) {
         Thing thing;

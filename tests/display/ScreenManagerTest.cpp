@@ -150,6 +150,26 @@ TEST_F(ScreenManagerTest, AScreenHiddenDuringItsLoadLoadsButStaysOff) {
     EXPECT_EQ(a->updates, 0);
 }
 
+TEST_F(ScreenManagerTest, AScreenAskedForDuringItsLoadIsShownWhenTheLoadEnds) {
+    const auto a = add("a", {"a.png"});
+    manager.loadScreen("a");
+    manager.showScreen("a");
+    EXPECT_EQ(manager.getScreensLoadingCount(), 1);
+    EXPECT_EQ(a->parent(), nullptr);
+    settle();
+    EXPECT_THAT(log, ElementsAre("a requests", "a's mediator requests", "a loaded", "a's mediator loaded",
+                                 "a's mediator shown", "a shown", "screen_shown a", "screen_loaded a"));
+}
+
+TEST_F(ScreenManagerTest, TheLoadPassesDoNotEnterAPlainSprite) {
+    const auto a = add("a");
+    const auto inner = a->make<Sprite>()->make<LoggedScreen>("hidden", log, std::vector<std::string>{"b.png"});
+    manager.showScreen("a");
+    EXPECT_NE(a->parent(), nullptr);
+    EXPECT_FALSE(inner->isLoaded());
+    EXPECT_EQ(std::ranges::count(log, "hidden requests"), 0);
+}
+
 TEST_F(ScreenManagerTest, WhatTheFirstLoadAddsGetsAPassOfItsOwnBeforeTheScreenIsShown) {
     const auto a = add("a", {"a.png"});
     a->lateChild = std::make_shared<LoggedScreen>("late", log, std::vector<std::string>{"b.png"});

@@ -124,6 +124,17 @@ TEST_F(SwipeBoxTest, ATapOnABoxThatHoldsTouchesBackReachesTheButtonOnce) {
     EXPECT_FALSE(box->container().touchable());
 }
 
+TEST_F(SwipeBoxTest, ContentScrolledOutOfTheBoxTakesNoTouches) {
+    const auto box = addBox(true);
+    box->moveTo(0, 0, true);
+    const auto hidden = box->container().add<Button>(support::solidTexture(50, 50));
+    hidden->setPosition(400, 20);
+    int hiddenPresses = 0;
+    hidden->addEventListener(Button::TRIGGERED, [&] { ++hiddenPresses; });
+    media.tap({520, 140});
+    EXPECT_EQ(hiddenPresses, 0);
+}
+
 TEST_F(SwipeBoxTest, ADragCarriesTheContentAndCancelsClicksOnceInPassThrough) {
     const auto box = addBox(true);
     media.tap({140, 140});

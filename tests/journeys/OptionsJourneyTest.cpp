@@ -75,6 +75,7 @@ TEST(OptionsRaceJourney, SwitchingAwayFromARaceOpensThePanelAndPausesIt) {
     game.context().sendSignal(contexts::SIGNAL_PUZZLE_HIDDEN);
     game.context().sendSignal(contexts::SIGNAL_PUZZLE_START);
     game.waitForScreen("game");
+    game.dismissLineup();
     auto& race = dynamic_cast<views::GameScreen&>(*game.context().getScreen("game"));
     game.waitUntil([&] { return race.timerStarted(); }, "the countdown's end");
     OptionsScreen& screen = dynamic_cast<OptionsScreen&>(*game.context().getScreen(contexts::OptionsComponent::SCREEN));

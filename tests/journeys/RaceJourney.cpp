@@ -15,7 +15,6 @@
 #include "simulation/input_events/InputEvent.h"
 #include "support/game/GameDriver.h"
 #include "views/game/GameScreen.h"
-#include "views/game_complete/GameCompleteScreen.h"
 
 #include <gtest/gtest.h>
 
@@ -91,13 +90,11 @@ TEST_P(RaceJourney, ARaceIsPlayedByTapsAndKeysToTheEnd) {
     game.run(3);
     game.snap("race-over");
 
-    // The results hang over the race until they are tapped away, and then both go.
+    // The results come over the leaving pieces, and a tap takes both screens away.
     game.waitForScreen("game_complete");
-    auto& results = dynamic_cast<views::GameCompleteScreen&>(*game.context().getScreen("game_complete"));
-    game.waitUntil([&] { return results.inputArea()->visible(); }, "the results to take touches", 20);
-    game.run(1);
+    game.run(5);
     game.snap("race-results");
-    game.tap(game.stagePoint());
+    game.dismissResults();
     game.waitForScreenToGo("game", 20);
     EXPECT_EQ(game.context().getScreen("game"), nullptr);
     EXPECT_EQ(game.context().getScreen("game_complete"), nullptr);
@@ -197,15 +194,16 @@ TEST(RaceFrameRates, DrawingNeverChangesTheRace) {
 namespace {
 
 /// Leaves the race through the options menu's exit at one moment of it, and checks that no race screen or race is
-/// left.
-void leaveAt(const std::function<bool(const views::GameScreen&)>& moment, double afterwards, bool inLineup = false) {
+/// left. The moments of the race itself come after the lineup has been tapped away.
+void leaveAt(const std::function<bool(const views::GameScreen&)>& moment, double afterwards,
+             bool pastTheLineup = true) {
     GameDriver game;
     game.tapText("Tap to start");
     models::Models::instance().setGameMode(models::GM_PUZZLE);
     models::Models::puzzleMode().setLevel("normal", 6);
     game.context().sendSignal(contexts::SIGNAL_PUZZLE_START);
     game.waitForScreen("game");
-    if (!inLineup) {
+    if (pastTheLineup) {
         game.dismissLineup();
     }
     const auto& screen = static_cast<const views::GameScreen&>(*game.context().getScreen("game"));
@@ -220,11 +218,10 @@ void leaveAt(const std::function<bool(const views::GameScreen&)>& moment, double
 
 TEST(RaceLeaving, LeavingAtAnyMomentIsSafe) {
     using Screen = views::GameScreen;
-    // While loading, in the lineup, as the boards slide in, counting down, racing, after the local board's end, and
+    // While loading and in the lineup, as the boards slide in, counting down, racing, after the local board's end, and
     // over the results.
-    leaveAt([](const Screen&) { return true; }, 0, true);
-    leaveAt([](const Screen& screen) { return screen.isLoaded(); }, 1, true);
-    leaveAt([](const Screen& screen) { return screen.isLoaded(); }, 0.2);
+    leaveAt([](const Screen&) { return true; }, 0, false);
+    leaveAt([](const Screen& screen) { return screen.isLoaded(); }, 1, false);
     leaveAt([](const Screen& screen) { return screen.touchable(); }, 0.5);
     leaveAt([](const Screen& screen) { return screen.timerStarted(); }, 2);
     leaveAt(

@@ -109,6 +109,7 @@ TEST_P(ResultsJourney, ARaceIsPlayedByTapsFromTheLineupToTheResults) {
     game.waitUntil([&] { return results.inputArea()->visible(); }, "the results to take touches", shown + 2);
     game.run(2);
     game.snap("results-table");
+    RecordProperty("results_draw_calls", game.drawCalls());
     // The winner's cart stops last, and the gears with it.
     game.waitUntil([&] { return !results.smallGearChannel() && !results.winnerGearChannel(); }, "the gears to stop",
                    10);

@@ -28,6 +28,7 @@ struct TutorialJourney : testing::TestWithParam<support::Device> {
         models::Models::instance().setGameMode(models::GM_PUZZLE);
         models::Models::puzzleMode().setLevel("normal", puzzle);
         game.context().sendSignal(contexts::SIGNAL_PUZZLE_START);
+        game.dismissLineup();
         game.waitForText(Locale::text(firstHint));
         return dynamic_cast<TutorialScreen&>(*game.context().getScreen("tutorial"));
     }

@@ -15,7 +15,7 @@ using support::Device;
 using support::GameDriver;
 using support::Monkey;
 
-constexpr double MONKEY_SECONDS = 150;
+constexpr double MONKEY_SECONDS = 240;
 
 struct MonkeyRun {
     Device device;

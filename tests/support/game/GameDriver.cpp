@@ -8,6 +8,7 @@
 #include "models/user_profile/SharedModule.h"
 #include "scene/TextField.h"
 #include "shell/App.h"
+#include "views/game_complete/GameCompleteScreen.h"
 
 #include <fmt/format.h>
 
@@ -166,6 +167,17 @@ void GameDriver::tapText(std::string_view text) {
 void GameDriver::dismissLineup() {
     waitForScreen("game_complete");
     // The lineup takes a touch from its first moment on.
+    tap(stagePoint());
+}
+
+void GameDriver::dismissResults(double seconds) {
+    waitUntil(
+        [&] {
+            const auto* results = dynamic_cast<views::GameCompleteScreen*>(context().getScreen("game_complete"));
+            return results && results->isEndGame() && results->inputArea() && results->inputArea()->visible() &&
+                   results->parent();
+        },
+        "the results to take touches", seconds);
     tap(stagePoint());
 }
 

@@ -105,6 +105,8 @@ public:
     void tapText(std::string_view text);
     /// Waits for the lineup before a race, and taps it away so that the race comes in.
     void dismissLineup();
+    /// Waits for the results after a race to take touches, and taps them away, which ends the race screen too.
+    void dismissResults(double seconds = PATIENCE_SECONDS);
 
     /// Saves `<name>-<device>.png` into the folder that PLIMBO_SCREENSHOTS names. Without that, it only draws.
     void snap(std::string_view name);

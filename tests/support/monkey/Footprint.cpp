@@ -5,6 +5,7 @@
 #include "scene/TexturePage.h"
 
 #include <fmt/format.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -19,14 +20,20 @@ Footprint Footprint::of(OffscreenMedia& media) {
             .subscriptions = static_cast<std::int64_t>(app::Publisher::instance().listeners()->size()),
             .channels = static_cast<std::int64_t>(media.desktop().audio().channelCount()),
             .soundBuffers = static_cast<std::int64_t>(media.desktop().audio().bufferCount()),
-            .residentMb = residentMegabytes()};
+            .residentMb = residentMegabytes(),
+            .heapMb = heapMegabytes()};
 }
 
 std::ostream& operator<<(std::ostream& out, const Footprint& footprint) {
     return out << fmt::format("{} textures, {} nodes, {} listeners, {} subscriptions, {} channels, {} sound buffers, "
-                              "{:.1f} MB resident",
+                              "{:.1f} MB resident, {:.1f} MB of heap in use",
                               footprint.textures, footprint.nodes, footprint.listeners, footprint.subscriptions,
-                              footprint.channels, footprint.soundBuffers, footprint.residentMb);
+                              footprint.channels, footprint.soundBuffers, footprint.residentMb, footprint.heapMb);
+}
+
+double heapMegabytes() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1024.0 * 1024.0);
 }
 
 double residentMegabytes() {

@@ -16,6 +16,8 @@ struct Footprint {
     std::int64_t channels = 0;
     std::int64_t soundBuffers = 0;
     double residentMb = 0;
+    /// What the program has taken from the heap and not given back.
+    double heapMb = 0;
 
     static Footprint of(OffscreenMedia& media);
 };
@@ -24,5 +26,7 @@ std::ostream& operator<<(std::ostream& out, const Footprint& footprint);
 
 /// Resident memory of this process, in megabytes.
 double residentMegabytes();
+/// What the program has taken from the heap, in megabytes.
+double heapMegabytes();
 
 } // namespace support

@@ -11,8 +11,9 @@ namespace support {
 struct MonkeyTally {
     double gameSeconds = 0;
     int frames = 0;
-    /// In wall time.
+    /// In wall time, and in the main thread's processor time.
     double slowestFrameMs = 0;
+    double slowestFrameWorkMs = 0;
     int taps = 0;
     int buttonTaps = 0;
     int swipes = 0;

@@ -7,6 +7,8 @@
 #include "controls/map/AvatarMenuIntro.h"
 #include "controls/map/CharacterDialogue.h"
 #include "controls/map/MapWizard.h"
+#include "controls/map/MascotMenu.h"
+#include "controls/map/MascotSelect.h"
 #include "controls/map/PuzzleSign.h"
 #include "controls/map/ResultFlash.h"
 #include "foundation/localization/Locale.h"
@@ -63,6 +65,16 @@ bool moveOnMap(GameDriver& game, MapScreen& map) {
     }
     if (controls::map::MapWizard* wizard = map.wizard(); wizard && wizard->visible()) {
         if (wizard->isHiding()) {
+            return false;
+        }
+        if (wizard->step() == controls::map::MapWizard::STEP_MASCOT_MENU) {
+            // Choosing a companion goes on to the kits.
+            for (const auto& card : wizard->mascotMenu().cards()) {
+                if (card->touchable() && card->visible() && onStage(*card)) {
+                    game.tap(*card);
+                    return true;
+                }
+            }
             return false;
         }
         if (wizard->step() != controls::map::MapWizard::STEP_ABILITY_MENU) {

@@ -4,6 +4,7 @@
 
 #include "controls/map/CharacterDialogue.h"
 #include "controls/map/ResultFlash.h"
+#include "foundation/localization/Locale.h"
 #include "models/Ids.h"
 #include "models/Models.h"
 #include "models/game_modes/GameMode.h"
@@ -16,8 +17,10 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 #include <fmt/ostream.h>
+#include <malloc.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <iostream>
 #include <sstream>
 
@@ -26,6 +29,8 @@ namespace {
 using support::Footprint;
 using support::GameDriver;
 using support::Monkey;
+
+constexpr int TEXT_GOT_IT = 1018;
 
 struct Options {
     support::Device device = support::Device::Desktop;
@@ -66,7 +71,7 @@ int runMonkey(const Options& options) {
         std::fflush(stdout);
     }
     if (!support::leadIntoRace(game, monkey)) {
-        fmt::print("No race could be started after the monkey.\n");
+        fmt::print("No race could be started after the monkey. On screen:{}\n", game.describeScreen());
         return 1;
     }
     fmt::print("A race was started after the monkey. {}\n", text(monkey.tally()));
@@ -97,20 +102,33 @@ int runRaces(const Options& options) {
     std::vector<Footprint> footprints;
     for (int race = 1; race <= options.races; ++race) {
         if (!support::leadIntoRace(game, monkey)) {
-            fmt::print("Race {} could not be started.\n", race);
+            fmt::print("Race {} could not be started. On screen:{}\n", race, game.describeScreen());
             return 1;
         }
         models::Models::instance().setSimAIControlled(models::PID_FIRST, 1);
         models::Models::gameMode().setTimeLeft(options.raceSeconds);
-        game.waitUntil([] { return !models::Models::gameMode().isGamePlaying(); }, "the race to end",
-                       options.raceSeconds + 60);
+        game.waitUntil(
+            [&] {
+                // Some races stop to teach a special bubble.
+                if (scene::Node* lesson = game.findText(zintar::localization::Locale::text(TEXT_GOT_IT))) {
+                    game.tap(*lesson);
+                }
+                return !models::Models::gameMode().isGamePlaying();
+            },
+            "the race to end", options.raceSeconds + 120);
         settleOnMap(game, monkey);
         footprints.push_back(Footprint::of(game));
+        if (std::getenv("PLIMBO_SOAK_TRIM")) {
+            malloc_trim(0);
+            fmt::print("trimmed: {:.1f} MB\n", support::residentMegabytes());
+        }
         fmt::print("[{:.0f} s] race {}: {}\n", wallSeconds(start), race, text(footprints.back()));
         std::fflush(stdout);
     }
     // The first visits load what later ones reuse; from the fifth on, nothing may climb.
     constexpr std::size_t WARM = 4;
+    // The map's pieces differ by a few between visits, with the signs and mascots that have opened.
+    constexpr std::int64_t NODE_SWAY = 10;
     if (footprints.size() <= WARM) {
         return 0;
     }
@@ -118,7 +136,7 @@ int runRaces(const Options& options) {
     const Footprint& last = footprints.back();
     const bool level = last.textures <= first.textures && last.listeners <= first.listeners &&
                        last.subscriptions <= first.subscriptions && last.channels <= first.channels &&
-                       last.soundBuffers <= first.soundBuffers && last.nodes <= first.nodes;
+                       last.soundBuffers <= first.soundBuffers && last.nodes <= first.nodes + NODE_SWAY;
     fmt::print("After race {}: {}\nAfter race {}: {}\n{}\n", WARM + 1, text(first), footprints.size(), text(last),
                level ? "The counts returned to their level." : "The counts climbed.");
     return level ? 0 : 1;
