@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/events/EventDispatcher.h"
+#include "foundation/util/LiveCount.h"
 #include "scene/QuadShape.h"
 
 #include <memory>
@@ -107,6 +108,9 @@ public:
     /// Draws the node in its own space. An override may prepare its children and then call the base.
     virtual void render(Painter&) {}
 
+    /// Every node alive, in a tree or not.
+    static std::int64_t alive() { return zintar::util::LiveCount<Node>::alive(); }
+
 protected:
     EventDispatcher* bubbleParent() const override;
     std::shared_ptr<const void> retain() const override { return weak_from_this().lock(); }
@@ -128,6 +132,7 @@ private:
     BlendMode _blendMode = BlendMode::Inherit;
     std::optional<Rect> _clipRect;
     std::shared_ptr<const void> _lifetime;
+    [[no_unique_address]] zintar::util::LiveCount<Node> _liveCount;
 };
 
 } // namespace scene

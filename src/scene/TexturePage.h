@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/util/LiveCount.h"
 #include "platform/Bitmap.h"
 
 #include <memory>
@@ -37,12 +38,16 @@ public:
     /// After a lost context this uploads the kept pixels again, or transparent ones if none were kept.
     platform::GpuTexture& gpuTexture();
 
+    /// Every page alive, which is every picture held on the GPU.
+    static std::int64_t alive() { return zintar::util::LiveCount<TexturePage>::alive(); }
+
 private:
     platform::PixelSize _size;
     double _scale;
     TextureOptions _options;
     std::unique_ptr<platform::GpuTexture> _gpuTexture;
     std::shared_ptr<const platform::Bitmap> _keptPixels;
+    [[no_unique_address]] zintar::util::LiveCount<TexturePage> _liveCount;
 };
 
 } // namespace scene

@@ -60,9 +60,9 @@ TEST_F(PuzzleFlowTest, ASetThatCostsTheWholePurseStillStartsTheRace) {
         int set;
         int refusal;
     };
-    // Set 1 costs 700 coins and set 2 three gems.
+    // Set 1 costs 700 coins and set 2 five gems.
     for (const Case c :
-         {Case{700, 0, 1, 0}, Case{699, 9, 1, 2200}, Case{0, 3, 2, 0}, Case{900, 2, 2, 2201}, Case{0, 0, -1, 0}}) {
+         {Case{700, 0, 1, 0}, Case{699, 9, 1, 2200}, Case{0, 5, 2, 0}, Case{900, 4, 2, 2201}, Case{0, 0, -1, 0}}) {
         SCOPED_TRACE(testing::Message() << c.coins << " coins, " << c.gems << " gems, set " << c.set);
         GameDriver game(options(c.coins, c.gems, c.set));
         const int& starts = count(game, contexts::SIGNAL_PUZZLE_START);

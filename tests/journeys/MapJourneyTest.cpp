@@ -117,6 +117,47 @@ TEST_P(MapJourney, TheWizardHiresASetAndTheRaceStarts) {
     EXPECT_EQ(models::Models::puzzleMode().currentPuzzleId(), 2);
 }
 
+TEST_P(MapJourney, AKitThatThePurseCannotPayForSendsThePlayerBackToTheWizard) {
+    GameDriver game({.device = GetParam(), .profile = [](models::PuzzleModeModule& puzzle) {
+                         puzzle.setPuzzleStars("normal", 1, 1);
+                         puzzle.setLastPuzzle("normal", 1);
+                         puzzle.setCoins(10);
+                     }});
+    bool started = false;
+    game.context().registerSignalHandler(contexts::HandlerName{"journey_started"}, [&] { started = true; });
+    game.context().appendSignalHandlers(contexts::SIGNAL_PUZZLE_START, {contexts::HandlerName{"journey_started"}});
+    game.waitForScreen("title");
+    game.run(2);
+    game.tap(game.stagePoint());
+    MapScreen& map = waitForMap(game);
+    game.run(2);
+    game.tap(*map.signs()[1]);
+    dismissDialogue(game, map);
+    game.waitUntil([&] { return !map.wizard()->isHiding(); }, "the wizard");
+    game.run(1);
+    game.tap(game.waitFor<controls::map::AbilitySet>([](auto& set) { return set.abilityId() == 1; }));
+    game.waitForText(zintar::localization::Locale::text(2204));
+    game.run(0.5);
+    game.tapText(zintar::localization::Locale::text(2152));
+    game.waitForText(zintar::localization::Locale::text(2200));
+    game.run(0.6);
+    game.snap("map-journey-refused");
+    game.waitForScreenToGo("notification");
+    // The wizard is back on the same sign, for a kit that can be paid for, and its lesson with it.
+    dismissDialogue(game, map);
+    game.waitUntil([&] { return !map.wizard()->isHiding() && map.wizard()->y() < app::Config::stageHeight() / 2; },
+                   "the wizard's return");
+    EXPECT_EQ(map.currentPuzzle(), 1);
+    EXPECT_FALSE(started);
+    game.run(1);
+    game.tap(game.waitFor<controls::map::AbilitySet>([](auto& set) { return set.abilityId() == 0; }));
+    game.waitForText(zintar::localization::Locale::text(2204));
+    game.run(0.5);
+    game.tapText(zintar::localization::Locale::text(2152));
+    game.waitUntil([&] { return started; }, "the race to start");
+    EXPECT_EQ(models::Models::puzzleModule().lastUsedAbilitySet(), 0);
+}
+
 TEST_P(MapJourney, BackFromTheFirstWinTheNextSignOpensAfterTheFlash) {
     // No airship, which would hide the puzzle arrow.
     GameDriver game({.device = GetParam(), .config = R"({"puzzle_mode": {"airship_odds": {"normal": 0}}})"});
@@ -184,9 +225,7 @@ TEST_P(MapJourney, TheFirstRaceIsWonAndTheMapOpensTheNextSign) {
     game.setRasterising(false);
     game.waitUntil([] { return !models::Models::gameMode().isGamePlaying(); }, "the race to end", 200);
     game.setRasterising(true);
-    game.run(3);
-    // Back to the map as the back-to-map button does; the results screen comes with the race's second half.
-    game.context().sendSignal(contexts::SIGNAL_OPTION_EXIT_GAMEPLAY_CLICKED);
+    game.dismissResults();
     MapScreen& back = waitForMap(game);
     game.waitUntil([&] { return back.resultFlash()->isReady(); }, "the result flash");
     game.snap("map-journey-after-race");

@@ -89,7 +89,8 @@ TEST_P(TutorialJourney, TheLaterPuzzlesPointAtWhatTheyTeach) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Devices, TutorialJourney, testing::Values(support::Device::Desktop, support::Device::Phone),
+INSTANTIATE_TEST_SUITE_P(Devices, TutorialJourney,
+                         testing::Values(support::Device::Desktop, support::Device::Phone, support::Device::Tablet),
                          testing::PrintToStringParamName());
 
 } // namespace

@@ -81,11 +81,6 @@ protected:
     std::shared_ptr<T> make(Arguments&&... arguments) {
         return _table->make<T>(std::forward<Arguments>(arguments)...);
     }
-    /// Takes over something made elsewhere.
-    template <class T>
-    std::shared_ptr<T> own(std::shared_ptr<T> child) {
-        return _table->own(std::move(child));
-    }
 
 private:
     GameScreenHost* _gameScreen;

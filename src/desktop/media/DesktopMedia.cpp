@@ -4,7 +4,23 @@
 #include "desktop/media/SoundCodec.h"
 #include "platform/Host.h"
 
+#include <malloc.h>
+
 namespace desktop {
+
+namespace {
+
+/// Pages of pictures and decoded tunes are megabytes each, and every screen makes and drops its own. Once one such
+/// block is freed glibc raises the size from which it maps blocks apart, and puts later ones in the heap, where what
+/// the next screen asks for fits the holes badly: a long game then grows by megabytes a race. Below this size blocks
+/// stay in the heap; at it they always go back to the system when freed.
+constexpr int SEPARATE_BLOCK_BYTES = 1 << 20;
+
+bool keepBigBlocksApart() {
+    return mallopt(M_MMAP_THRESHOLD, SEPARATE_BLOCK_BYTES) == 1;
+}
+
+} // namespace
 
 DesktopMedia::DesktopMedia(const MediaOptions& options)
     : _headless(options.headless),
@@ -14,7 +30,9 @@ DesktopMedia::DesktopMedia(const MediaOptions& options)
       _audio(_headless ? OpenAlAudio::Output::Loopback : OpenAlAudio::Output::Speakers),
       _images(decodePng),
       _sounds(decodeSound),
-      _scope({_window, _nativeLayer, _gpu, _audio, _images, _sounds}) {}
+      _scope({_window, _nativeLayer, _gpu, _audio, _images, _sounds}) {
+    [[maybe_unused]] static const bool keptApart = keepBigBlocksApart();
+}
 
 void DesktopMedia::runFrame() {
     _window.guard([] { platform::host().pump(); });

@@ -32,6 +32,10 @@ public:
     /// The next frames of the loopback output, left and right alternating.
     std::vector<float> mix(int frames);
     std::size_t playingCount() const;
+    /// Channels not yet reported ended, paused ones among them.
+    std::size_t channelCount() const { return _channels.size(); }
+    /// Buffers of decoded sounds on the device.
+    std::size_t bufferCount() const { return _buffers.size(); }
 
 private:
     class Device;

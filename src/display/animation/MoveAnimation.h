@@ -40,8 +40,10 @@ protected:
     void onStart() override { moveBy(startOffset); }
 
     bool onUpdate(double deltaTime) override {
-        const double moved = this->elapsedTime() - waitTime;
-        double step = moved < 0 ? std::max(deltaTime + moved, 0.0) : deltaTime;
+        const double sinceWait = this->elapsedTime() - waitTime;
+        // Only the part of the step after the wait moves, and the motion starts from rest at its end.
+        const double moved = std::max(sinceWait, 0.0);
+        double step = sinceWait < 0 ? std::max(deltaTime + sinceWait, 0.0) : deltaTime;
         const bool finished = maxTime != ENDLESS && moved + step > maxTime;
         if (finished) {
             step = maxTime - moved;

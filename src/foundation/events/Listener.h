@@ -2,6 +2,7 @@
 
 #include "foundation/events/Event.h"
 #include "foundation/events/EventType.h"
+#include "foundation/util/LiveCount.h"
 
 #include <array>
 #include <cstring>
@@ -38,8 +39,11 @@ struct Listener {
     std::function<void(Event&, const void* datum)> call;
     /// When set, the listener is dead once this has expired, even for a send that is under way.
     std::optional<std::weak_ptr<const void>> lifetime;
+    [[no_unique_address]] util::LiveCount<Listener> liveCount;
 
     bool dead() const { return lifetime && lifetime->expired(); }
+    /// Every listener alive, on any bus or dispatcher.
+    static std::int64_t alive() { return util::LiveCount<Listener>::alive(); }
 };
 
 namespace detail {

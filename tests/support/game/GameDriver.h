@@ -111,10 +111,12 @@ public:
     /// Saves `<name>-<device>.png` into the folder that PLIMBO_SCREENSHOTS names. Without that, it only draws.
     void snap(std::string_view name);
 
+    /// The screens shown and the texts visible, for a failure's message.
+    std::string describeScreen();
+
 private:
     void launch();
     std::vector<scene::Node*> visibleNodes();
-    std::string describeScreen();
 
     GameOptions _options;
     std::unique_ptr<app::BubbleMain> _main;

@@ -1,0 +1,83 @@
+// From launch to the title and on into a race, with nothing rasterised: the processor time until the title is up,
+// the longest that any frame took on the way (the loads of the title, the map and the race screen among them), and
+// the resident memory at each stop. In virtual time a frame waits for every decode asked for before it, so its wall
+// time counts the decoding too; the main thread's processor time is the work that holds a frame up once decoding
+// goes on beside it, as it does in the game.
+
+#include "support/game/GameDriver.h"
+#include "support/monkey/Footprint.h"
+#include "support/monkey/Monkey.h"
+#include "support/monkey/RaceGuide.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+
+namespace {
+
+double processorSeconds(clockid_t clock = CLOCK_PROCESS_CPUTIME_ID) {
+    timespec now{};
+    clock_gettime(clock, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+struct Worst {
+    double wallMs = 0;
+    double mainThreadMs = 0;
+};
+
+/// Runs frames until the condition holds, or for so long, noting the longest.
+void runTimed(support::GameDriver& game, const std::function<bool()>& condition, Worst& worst, double seconds = 60) {
+    for (int frame = 0; frame < seconds * 60 && !condition(); ++frame) {
+        const auto start = std::chrono::steady_clock::now();
+        const double threadStart = processorSeconds(CLOCK_THREAD_CPUTIME_ID);
+        game.frame();
+        worst.wallMs = std::max(
+            worst.wallMs, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        worst.mainThreadMs =
+            std::max(worst.mainThreadMs, (processorSeconds(CLOCK_THREAD_CPUTIME_ID) - threadStart) * 1000);
+    }
+}
+
+void count(benchmark::State& state, const std::string& stop, const Worst& worst) {
+    state.counters["worst_frame_wall_ms_" + stop] = worst.wallMs;
+    state.counters["worst_frame_main_ms_" + stop] = worst.mainThreadMs;
+}
+
+void QuickStart(benchmark::State& state) {
+    for ([[maybe_unused]] auto once : state) {
+        const double startCpu = processorSeconds();
+        const double startThreadCpu = processorSeconds(CLOCK_THREAD_CPUTIME_ID);
+        Worst title;
+        support::GameDriver game;
+        // The process's time includes the software renderer's threads and the decoder's; the main thread's does not.
+        runTimed(game, [&] { return game.findText("Tap to start") != nullptr; }, title);
+        state.counters["cpu_s_to_title"] = processorSeconds() - startCpu;
+        state.counters["main_thread_cpu_s_to_title"] = processorSeconds(CLOCK_THREAD_CPUTIME_ID) - startThreadCpu;
+        state.counters["rss_mb_title"] = support::residentMegabytes();
+        count(state, "title", title);
+
+        game.run(1);
+        Worst map;
+        game.tap(game.stagePoint());
+        runTimed(game, [&] { return game.isOnScreen("map"); }, map);
+        runTimed(game, [] { return false; }, map, 3);
+        count(state, "map", map);
+        state.counters["rss_mb_map"] = support::residentMegabytes();
+
+        support::Monkey guide(game, 1);
+        if (!support::leadIntoRace(game, guide)) {
+            state.SkipWithError("No race started");
+            return;
+        }
+        Worst race{.wallMs = guide.tally().slowestFrameMs, .mainThreadMs = guide.tally().slowestFrameWorkMs};
+        runTimed(game, [] { return false; }, race, 5);
+        count(state, "race", race);
+        state.counters["rss_mb_race"] = support::residentMegabytes();
+    }
+}
+BENCHMARK(QuickStart)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,112 @@
+#include "display/DisplayFixture.h"
+#include "display/MovingContainer.h"
+#include "display/ResponsiveImage.h"
+#include "display/SimpleTable.h"
+#include "display/TextField.h"
+#include "display/TiledImage.h"
+#include "display/TouchBG.h"
+#include "scene/Quad.h"
+
+#include <gmock/gmock.h>
+
+namespace zintar::display {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr scene::Colour RED = 0xFF0000;
+constexpr scene::Colour GREEN = 0x00FF00;
+constexpr scene::Colour BLUE = 0x0000FF;
+
+class BasicWidgetsTest : public DisplayFixture {
+protected:
+    std::vector<scene::Colour> row(int y, std::initializer_list<int> xs) {
+        const platform::Bitmap shot = media.screenshot();
+        std::vector<scene::Colour> colours;
+        for (const int x : xs) {
+            const platform::Rgba pixel = shot.at(x, y);
+            colours.push_back(pixel.r << 16 | pixel.g << 8 | pixel.b);
+        }
+        return colours;
+    }
+
+    /// Red on the left, green on the right, 20 x 10.
+    static scene::TexturePtr halves() {
+        return scene::Texture::fromBitmap(support::stripes({RED, GREEN}, 10), {.mipmaps = false});
+    }
+};
+
+TEST_F(BasicWidgetsTest, MirroredTilesMeetAlongTheirMirrorLines) {
+    const auto tiles = stage.emplaceChild<TiledImage>(halves(), 3, 2, true);
+    EXPECT_EQ(tiles->segmentWidth(), 20);
+    EXPECT_EQ(tiles->bounds(), (scene::Rect{0, 0, 60, 20}));
+    EXPECT_THAT(row(5, {5, 15, 25, 35, 45, 55}), ElementsAre(RED, GREEN, GREEN, RED, RED, GREEN));
+    EXPECT_THAT(row(15, {5, 25}), ElementsAre(RED, GREEN));
+    const auto plain = stage.emplaceChild<TiledImage>(halves(), 0, 1);
+    plain->setY(100);
+    EXPECT_EQ(plain->bounds().width, 20);
+}
+
+TEST_F(BasicWidgetsTest, AResponsiveImageCutsItsRightPieceAtTheEdge) {
+    const auto image = stage.emplaceChild<ResponsiveImage>(support::solidTexture(10, 10, BLUE),
+                                                           support::solidTexture(50, 10, GREEN), 40, 20);
+    image->setPosition(100, 0);
+    // The right piece would run from -10 to 40; nothing of it shows left of 20.
+    EXPECT_THAT(row(5, {95, 105, 115, 125, 139, 141}), ElementsAre(0, BLUE, 0, GREEN, GREEN, 0));
+}
+
+TEST_F(BasicWidgetsTest, AMovingContainerGlidesToItsTargetAxisByAxis) {
+    MovingContainer moving;
+    moving.speed = 100;
+    moving.setTargetX(25);
+    moving.setTargetY(-10);
+    std::vector<scene::Point> path;
+    for (int frame = 0; frame < 3; ++frame) {
+        moving.update(0.1);
+        path.push_back(moving.position());
+    }
+    EXPECT_THAT(path, ElementsAre(scene::Point{10, -10}, scene::Point{20, -10}, scene::Point{25, -10}));
+    moving.setTargetX(25);
+    moving.update(0.1);
+    EXPECT_EQ(moving.x(), 25);
+}
+
+TEST_F(BasicWidgetsTest, ATableLaysItsRowsOutInFixedColumns) {
+    SimpleTable table(20, {30, 100, 60});
+    table.addRow(nullptr, {"#", "Name", "Score"});
+    table.addRow(std::make_shared<scene::Quad>(190, 40), {"1", "", "900"});
+    table.addRow(nullptr, {"too", "few"});
+    table.addRow(nullptr, {"2", "Bo", "800"});
+    // Each row is a container of its cells, above the backgrounds.
+    std::vector<double> rowYs;
+    std::vector<std::size_t> cells;
+    for (std::size_t i = 0; i < table.childCount(); ++i) {
+        if (const auto* rowNode = dynamic_cast<const Sprite*>(table.childAt(i).get())) {
+            rowYs.push_back(rowNode->y());
+            cells.push_back(rowNode->childCount());
+        }
+    }
+    EXPECT_THAT(rowYs, ElementsAre(0, 25, 65));
+    EXPECT_THAT(cells, ElementsAre(3, 2, 3));
+    const auto& header = dynamic_cast<const Sprite&>(*table.childAt(0));
+    const auto& number = dynamic_cast<const TextField&>(*header.childAt(0));
+    EXPECT_EQ(number.width(), 45);
+    EXPECT_EQ(number.colour(), 0xBADBE6U);
+    EXPECT_EQ(dynamic_cast<const TextField&>(*header.childAt(2)).x(), 130);
+}
+
+TEST_F(BasicWidgetsTest, ATouchBackgroundCallsBackWhenAPressEnds) {
+    int calls = 0;
+    stage.emplaceChild<TouchBG>(200, 200, [&] { ++calls; });
+    media.press({50, 50});
+    media.frame();
+    EXPECT_EQ(calls, 0);
+    media.release({50, 50});
+    media.frame();
+    EXPECT_EQ(calls, 1);
+    media.tap({300, 300});
+    EXPECT_EQ(calls, 1);
+}
+
+} // namespace
+} // namespace zintar::display
