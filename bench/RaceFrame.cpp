@@ -36,6 +36,7 @@ void RaceFrame(benchmark::State& state) {
     Models::puzzleMode().setLevel("normal", BUSY_PUZZLE);
     game.context().sendSignal(contexts::SIGNAL_PUZZLE_START);
     game.waitForScreen("game");
+    game.dismissLineup();
     const auto& screen = static_cast<const views::GameScreen&>(*game.context().getScreen("game"));
     game.waitUntil([&] { return screen.timerStarted(); }, "the countdown's end");
     // The local seat plays too, and the race outlasts the measurement.

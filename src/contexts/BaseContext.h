@@ -78,7 +78,6 @@ public:
         });
     }
 
-    bool hasScreenType(std::string_view name) const { return _screenTypes.contains(name); }
     void createScreenIfNeeded(std::string_view name);
     void loadScreen(std::string_view name);
     /// A screen that is animating out is not hidden after all: when its exit has ended, it comes back in.

@@ -1,6 +1,5 @@
 #include "contexts/GameComponent.h"
 
-#include "app/Config.h"
 #include "app/Publisher.h"
 #include "display/ScreenManager.h"
 #include "mediators/game/GameCompleteFlow.h"
@@ -8,7 +7,6 @@
 #include "mediators/game_complete/GameCompleteScreenMediator.h"
 #include "models/Models.h"
 #include "models/game_modes/GameMode.h"
-#include "shell/App.h"
 #include "views/game/GameScreen.h"
 #include "views/game_complete/GameCompleteScreen.h"
 
@@ -61,18 +59,12 @@ void GameComponent::handlerCancelGame() {
     models::Models::gameMode().cancelGame();
 }
 
-bool GameComponent::hasResultsScreen() const {
-    return context().hasScreenType(SCREEN_GAME_COMPLETE);
-}
-
 void GameComponent::onGameScreenReady() {
     models::Models::gameMode().setReady();
 }
 
 void GameComponent::onSyncComplete() {
-    if (hasResultsScreen()) {
-        context().loadScreen(SCREEN_GAME_COMPLETE);
-    }
+    context().loadScreen(SCREEN_GAME_COMPLETE);
     context().createScreenIfNeeded(SCREEN_GAME);
     context().callMediatorFunction(SCREEN_GAME, &GameScreenMediator::initGame);
     context().showScreen(SCREEN_GAME);
@@ -81,9 +73,6 @@ void GameComponent::onSyncComplete() {
 void GameComponent::onGameScreenLoaded() {
     if (context().getScreen(SCREEN_GAME_COMPLETE) && context().getScreen(SCREEN_GAME)) {
         showGameComplete(GameCompleteFlow::SCREEN_INTRO);
-    } else if (!hasResultsScreen() && context().getScreen(SCREEN_GAME)) {
-        // With no lineup to dismiss, the race goes straight on to its entrance.
-        context().callMediatorFunction(SCREEN_GAME, &GameScreenMediator::animateComponentsIn);
     }
     context().sendSignal(SIGNAL_GAME_READY);
 }
@@ -135,29 +124,8 @@ void GameComponent::onCancelled() {
 void GameComponent::onAllGamesOver() {
     if (context().getScreen(SCREEN_GAME_COMPLETE) && context().getScreen(SCREEN_GAME)) {
         showGameComplete(GameCompleteFlow::SCREEN_COMPLETE);
-    } else if (!hasResultsScreen()) {
-        leaveWithoutResults();
     }
     context().sendSignal(SIGNAL_GAME_OVER);
-}
-
-void GameComponent::leaveWithoutResults() {
-    zintar::display::Screen* game = context().getScreen(SCREEN_GAME);
-    if (!game) {
-        return;
-    }
-    // With no results to dismiss, the race leaves by itself once its pieces have gone, as a dismissal would take it.
-    const app::ConfigNode timing = app::Config::at("animation.screen.game");
-    const double delay =
-        timing["gameCompleteDelay"].number() + timing["railOutDelay"].number() + timing["railInOut"].number();
-    janitor().jugglerDelayCall(
-        app::App::juggler(),
-        [this, race = std::weak_ptr(game->shared_from_this())] {
-            if (!race.expired() && context().getScreen(SCREEN_GAME) == race.lock().get()) {
-                onGameCompleteCloseClicked();
-            }
-        },
-        delay);
 }
 
 void GameComponent::onDeactivated() {

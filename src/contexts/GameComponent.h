@@ -34,9 +34,6 @@ private:
     void onAllGamesOver();
     void onDeactivated();
 
-    bool hasResultsScreen() const;
-    /// Until the lineup and results screen is registered, the end of a race leads straight back.
-    void leaveWithoutResults();
     /// Shows the results screen over the race screen in that state, when both exist.
     void showGameComplete(std::string_view state);
     /// A race or results screen that was kept would break the next race, so after a race both go, whatever the

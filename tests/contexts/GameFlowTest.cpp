@@ -42,13 +42,16 @@ struct GameFlowTest : testing::Test {
         janitor.subscribe(Publisher::GAME_SCREEN_READY, [this] { log += 'r'; });
     }
 
-    views::GameScreen& start() {
+    /// With the lineup tapped away, unless told otherwise.
+    views::GameScreen& start(bool dismissLineup = true) {
         game.tapText("Tap to start");
         models::Models::instance().setGameMode(models::GM_PUZZLE);
         models::Models::puzzleMode().setLevel("normal", 5);
         game.context().sendSignal(SIGNAL_PUZZLE_START);
         game.waitForScreen(GameComponent::SCREEN_GAME);
-        game.dismissLineup();
+        if (dismissLineup) {
+            game.dismissLineup();
+        }
         return static_cast<views::GameScreen&>(*game.context().getScreen(GameComponent::SCREEN_GAME));
     }
 
@@ -141,7 +144,7 @@ struct ResultsFlowTest : GameFlowTest {
 };
 
 TEST_F(ResultsFlowTest, TheLineupIsKeptForTheResultsAndBothGoAfterThem) {
-    views::GameScreen& screen = start();
+    views::GameScreen& screen = start(false);
     game.waitForScreen(GameComponent::SCREEN_GAME_COMPLETE);
     EXPECT_EQ(ResultsMediator::states, std::vector<std::string>{"game_complete.screen_intro"});
     EXPECT_EQ(ResultsMediator::racers, 5U);

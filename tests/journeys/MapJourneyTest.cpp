@@ -225,9 +225,7 @@ TEST_P(MapJourney, TheFirstRaceIsWonAndTheMapOpensTheNextSign) {
     game.setRasterising(false);
     game.waitUntil([] { return !models::Models::gameMode().isGamePlaying(); }, "the race to end", 200);
     game.setRasterising(true);
-    game.run(3);
-    // Back to the map as the back-to-map button does; the results screen comes with the race's second half.
-    game.context().sendSignal(contexts::SIGNAL_OPTION_EXIT_GAMEPLAY_CLICKED);
+    game.dismissResults();
     MapScreen& back = waitForMap(game);
     game.waitUntil([&] { return back.resultFlash()->isReady(); }, "the result flash");
     game.snap("map-journey-after-race");

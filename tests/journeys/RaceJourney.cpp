@@ -35,6 +35,9 @@ struct RaceJourney : testing::TestWithParam<support::Device> {
         models::Models::puzzleMode().setLevel("normal", puzzle);
         game.context().sendSignal(contexts::SIGNAL_PUZZLE_START);
         game.waitForScreen("game");
+        game.waitForScreen("game_complete");
+        game.run(2.5);
+        game.snap("race-lineup");
         game.dismissLineup();
         return static_cast<views::GameScreen&>(*game.context().getScreen("game"));
     }
@@ -44,7 +47,6 @@ struct RaceJourney : testing::TestWithParam<support::Device> {
 
 TEST_P(RaceJourney, ARaceIsPlayedByTapsAndKeysToTheEnd) {
     views::GameScreen& screen = startRace(1);
-    game.snap("race-lineup");
     game.waitUntil([&] { return screen.touchable(); }, "the boards' arrival");
     game.run(1.7);
     game.snap("race-ready");
@@ -89,9 +91,13 @@ TEST_P(RaceJourney, ARaceIsPlayedByTapsAndKeysToTheEnd) {
     game.snap("race-over");
 
     // The results come over the leaving pieces, and a tap takes both screens away.
+    game.waitForScreen("game_complete");
+    game.run(5);
+    game.snap("race-results");
     game.dismissResults();
-    game.waitForScreenToGo("game", 10);
+    game.waitForScreenToGo("game", 20);
     EXPECT_EQ(game.context().getScreen("game"), nullptr);
+    EXPECT_EQ(game.context().getScreen("game_complete"), nullptr);
     game.run(2);
     game.snap("race-left");
 }
@@ -213,9 +219,9 @@ void leaveAt(const std::function<bool(const views::GameScreen&)>& moment, double
 TEST(RaceLeaving, LeavingAtAnyMomentIsSafe) {
     using Screen = views::GameScreen;
     // While loading and in the lineup, as the boards slide in, counting down, racing, after the local board's end, and
-    // in the exit.
+    // over the results.
     leaveAt([](const Screen&) { return true; }, 0, false);
-    leaveAt([](const Screen& screen) { return screen.isLoaded(); }, 0.2, false);
+    leaveAt([](const Screen& screen) { return screen.isLoaded(); }, 1, false);
     leaveAt([](const Screen& screen) { return screen.touchable(); }, 0.5);
     leaveAt([](const Screen& screen) { return screen.timerStarted(); }, 2);
     leaveAt(
@@ -229,7 +235,7 @@ TEST(RaceLeaving, LeavingAtAnyMomentIsSafe) {
             models::Models::gameMode().setTimeLeft(std::min(screen.time(), 1.0));
             return !models::Models::gameMode().isGamePlaying();
         },
-        3);
+        4);
 }
 
 } // namespace
