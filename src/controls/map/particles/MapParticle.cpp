@@ -1,5 +1,7 @@
 #include "controls/map/particles/MapParticle.h"
 
+#include "controls/ParticleMotion.h"
+
 #include <algorithm>
 
 namespace controls::map::particles {
@@ -10,13 +12,8 @@ void MapParticle::reset() {
 
 bool MapParticle::update(double deltaTime) {
     elapsedTime += deltaTime;
-    // Rounding must not add a sub-step of nothing.
-    constexpr double CRUMB = 1e-9;
-    for (double left = deltaTime; left > CRUMB;) {
-        const double h = std::min(STEP, left);
-        left -= h;
-        step(h);
-    }
+    // The boards' rule, without their pull.
+    particle_motion::forEachSubStep(deltaTime, [this](double h) { particle_motion::move(*this, h); });
     if (elapsedTime < fadeStartTime) {
         alpha = startAlpha;
     } else if (lifetime > fadeStartTime) {
@@ -28,15 +25,6 @@ bool MapParticle::update(double deltaTime) {
         alpha = startAlpha;
     }
     return elapsedTime >= lifetime;
-}
-
-/// The particle motion rule of the boards, without their pull: half-step gravity, then the dampening.
-void MapParticle::step(double h) {
-    x += xVelocity * h;
-    y += (yVelocity + gravity * h / 2) * h;
-    xVelocity -= xVelocity * h * dampening;
-    yVelocity -= yVelocity * h * dampening;
-    yVelocity += gravity * h;
 }
 
 } // namespace controls::map::particles

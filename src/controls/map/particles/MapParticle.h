@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/ParticleMotion.h"
 #include "display/particles/Particle.h"
 
 namespace controls::map::particles {
@@ -8,8 +9,7 @@ namespace controls::map::particles {
 /// fades out while it goes from its start scale to its end scale.
 class MapParticle : public zintar::display::particles::Particle {
 public:
-    /// The longest sub-step of the particle motion rule, as on the boards.
-    static constexpr double STEP = 1.0 / 30;
+    static constexpr double STEP = particle_motion::MAX_SUB_STEP;
 
     void reset() override;
     bool update(double deltaTime) override;
@@ -26,9 +26,6 @@ public:
     double yVelocity = 0;
     /// Along +y, down the screen.
     double gravity = 0;
-
-private:
-    void step(double h);
 };
 
 } // namespace controls::map::particles

@@ -1,5 +1,7 @@
 #include "controls/sim/particles/SimParticle.h"
 
+#include "controls/ParticleMotion.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -21,13 +23,7 @@ bool SimParticle::update(double deltaTime) {
     }
 
     elapsedTime += deltaTime;
-    // Rounding must not add a sub-step of nothing, which would pull once more.
-    constexpr double CRUMB = 1e-9;
-    for (double left = deltaTime; left > CRUMB;) {
-        const double h = std::min(STEP, left);
-        left -= h;
-        step(h);
-    }
+    particle_motion::forEachSubStep(deltaTime, [this](double h) { step(h); });
 
     if (elapsedTime < fadeStartTime) {
         alpha = startAlpha;
@@ -50,11 +46,7 @@ void SimParticle::step(double h) {
             yVelocity += dy / distance * vacuumSpeed;
         }
     }
-    x += xVelocity * h;
-    y += (yVelocity + gravity * h / 2) * h;
-    xVelocity -= xVelocity * h * dampening;
-    yVelocity -= yVelocity * h * dampening;
-    yVelocity += gravity * h;
+    particle_motion::move(*this, h);
 }
 
 } // namespace controls::sim::particles

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/ParticleMotion.h"
 #include "display/particles/Particle.h"
 
 namespace controls::sim::particles {
@@ -9,7 +10,7 @@ namespace controls::sim::particles {
 class SimParticle : public zintar::display::particles::Particle {
 public:
     /// The longest sub-step of the motion rule.
-    static constexpr double STEP = 1.0 / 30;
+    static constexpr double STEP = particle_motion::MAX_SUB_STEP;
 
     void reset() override;
     bool update(double deltaTime) override;
