@@ -27,6 +27,22 @@ protected:
         return map;
     }
 
+    /// A returning player's way from the title to a settled map.
+    static MapScreen& fromTheTitleToTheMap(GameDriver& game) {
+        game.waitForScreen("title");
+        game.run(2);
+        game.tap(game.stagePoint());
+        MapScreen& map = waitForMap(game);
+        game.run(2);
+        return map;
+    }
+
+    /// Sets `started` once the map asks for a race.
+    static void watchForTheStart(GameDriver& game, bool& started) {
+        game.context().registerSignalHandler(contexts::HandlerName{"journey_started"}, [&started] { started = true; });
+        game.context().appendSignalHandlers(contexts::SIGNAL_PUZZLE_START, {contexts::HandlerName{"journey_started"}});
+    }
+
     static void dismissDialogue(GameDriver& game, MapScreen& map) {
         game.waitUntil([&] { return map.dialogue()->visible() && map.dialogue()->isReady(); }, "a dialogue");
         for (int tries = 0; tries < 3 && map.dialogue()->visible(); ++tries) {
@@ -59,8 +75,7 @@ TEST_P(MapJourney, ANewPlayerRidesFromTheTitleToTheFirstRaceAndIsFoundThereAgain
 
     // The first sign needs no wizard: a tap asks for the race at once.
     bool started = false;
-    game.context().registerSignalHandler(contexts::HandlerName{"journey_started"}, [&] { started = true; });
-    game.context().appendSignalHandlers(contexts::SIGNAL_PUZZLE_START, {contexts::HandlerName{"journey_started"}});
+    watchForTheStart(game, started);
     game.tap(*map.signs().front());
     // Its rival has a word first.
     dismissDialogue(game, map);
@@ -91,13 +106,8 @@ TEST_P(MapJourney, TheWizardHiresASetAndTheRaceStarts) {
                          puzzle.setCoins(800);
                      }});
     bool started = false;
-    game.context().registerSignalHandler(contexts::HandlerName{"journey_started"}, [&] { started = true; });
-    game.context().appendSignalHandlers(contexts::SIGNAL_PUZZLE_START, {contexts::HandlerName{"journey_started"}});
-    game.waitForScreen("title");
-    game.run(2);
-    game.tap(game.stagePoint());
-    MapScreen& map = waitForMap(game);
-    game.run(2);
+    watchForTheStart(game, started);
+    MapScreen& map = fromTheTitleToTheMap(game);
 
     game.tap(*map.signs()[1]);
     // The second puzzle teaches the wizard as it slides in.
@@ -124,13 +134,8 @@ TEST_P(MapJourney, AKitThatThePurseCannotPayForSendsThePlayerBackToTheWizard) {
                          puzzle.setCoins(10);
                      }});
     bool started = false;
-    game.context().registerSignalHandler(contexts::HandlerName{"journey_started"}, [&] { started = true; });
-    game.context().appendSignalHandlers(contexts::SIGNAL_PUZZLE_START, {contexts::HandlerName{"journey_started"}});
-    game.waitForScreen("title");
-    game.run(2);
-    game.tap(game.stagePoint());
-    MapScreen& map = waitForMap(game);
-    game.run(2);
+    watchForTheStart(game, started);
+    MapScreen& map = fromTheTitleToTheMap(game);
     game.tap(*map.signs()[1]);
     dismissDialogue(game, map);
     game.waitUntil([&] { return !map.wizard()->isHiding(); }, "the wizard");
