@@ -10,6 +10,12 @@ void RayBurstComplex::addRayBurst(const scene::TexturePtr& texture, int count, d
     _bursts.emplace_back(add<RayBurst>(texture, count, speed, alphaMax))->baseScale = ringScale;
 }
 
+void RayBurstComplex::addRayBursts(const display::PageAsset& page, std::span<const RayLayer> layers) {
+    for (const RayLayer& layer : layers) {
+        addRayBurst(page[layer.texture], layer.count, layer.speed, layer.alphaMax, layer.ringScale);
+    }
+}
+
 void RayBurstComplex::addRayBurstRandom(const std::vector<scene::TexturePtr>& textures, int count, double ringScale) {
     _bursts.emplace_back(add<RayBurstRandom>(textures, count))->baseScale = ringScale;
 }

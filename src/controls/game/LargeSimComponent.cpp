@@ -29,20 +29,6 @@ constexpr int RAY_BIG_CLEAR = 20;
 constexpr int RAY_CLEAR = 17;
 constexpr double RAY_BIG_SCALE = 1.4;
 
-struct RayLayer {
-    const char* texture;
-    int count;
-    double speed;
-    double alphaMax;
-    double baseScale;
-};
-
-constexpr std::array<RayLayer, 3> RAY_LAYERS{{
-    {"glow_ray_2", 10, 20, 0.7, 0.32},
-    {"glow_ray_3", 5, 36, 0.4, 0.4},
-    {"glow_ray_4", 12, 15, 0.7, 0.54},
-}};
-
 } // namespace
 
 LargeSimComponent::LargeSimComponent(GameScreenHost& gameScreen, int id, double x, double y)
@@ -79,9 +65,7 @@ void LargeSimComponent::dispose() {
 void LargeSimComponent::onLoadComplete() {
     const display::PageAsset& page = gameScreen().simTexturePage();
     _ray = make<RayBurstComplex>();
-    for (const RayLayer& layer : RAY_LAYERS) {
-        _ray->addRayBurst(page[layer.texture], layer.count, layer.speed, layer.alphaMax, layer.baseScale);
-    }
+    _ray->addRayBursts(page, RACER_RAY_LAYERS);
     _ray->setPosition(x() + width() - RAY_INSET, app::Config::stageHeight() - RAY_LIFT);
 
     _rank = make<RankNumber>(*page, true, id());

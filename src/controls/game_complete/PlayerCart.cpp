@@ -159,9 +159,7 @@ void PlayerCart::addRay(const display::PageAsset& boardPage) {
         return;
     }
     _ray = make<RayBurstComplex>();
-    _ray->addRayBurst(boardPage["glow_ray_2"], 10, 20, 0.7, 0.32);
-    _ray->addRayBurst(boardPage["glow_ray_3"], 5, 36, 0.4, 0.4);
-    _ray->addRayBurst(boardPage["glow_ray_4"], 12, 15, 0.7, 0.54);
+    _ray->addRayBursts(boardPage, RACER_RAY_LAYERS);
     _ray->setVisible(false);
     // At the cockpit, so that the light rides with it, and behind everything else.
     _ray->setPosition(_width / 2 + RAY_SHIFT_X, _cockpitY + RAY_DROP);

@@ -16,15 +16,7 @@ constexpr double PROMPT_WIDTH = 300;
 constexpr double PROMPT_HEIGHT = 30;
 constexpr double PROMPT_MARGIN = 10;
 
-struct RayLayer {
-    const char* texture;
-    int rays;
-    double secondsPerTurn;
-    double alpha;
-    double scale;
-};
-
-constexpr std::array<RayLayer, 4> RAY_LAYERS{{
+constexpr std::array<controls::RayLayer, 4> RAY_LAYERS{{
     {"glow_ray_2", 10, 20, 0.7, 0.55},
     {"glow_ray_1", 8, 45, 0.6, 0.8},
     {"glow_ray_3", 5, 36, 0.55, 0.7},
@@ -77,9 +69,7 @@ ResultFlash::ResultFlash(const zintar::display::PageAsset& page, std::vector<zin
     _container = add<zintar::display::Sprite>();
     _container->setPosition(width / 2, height);
     _rays = _container->add<controls::RayBurstComplex>();
-    for (const RayLayer& layer : RAY_LAYERS) {
-        _rays->addRayBurst(page[layer.texture], layer.rays, layer.secondsPerTurn, layer.alpha, layer.scale);
-    }
+    _rays->addRayBursts(page, RAY_LAYERS);
     _banner = _container->add<zintar::display::Image>(page["result_complete"]);
     _banner->setY(BANNER_BOTTOM);
     _avatar = _container->add<zintar::display::Image>(page["result_male_2"]);
