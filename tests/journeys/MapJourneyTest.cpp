@@ -114,10 +114,24 @@ protected:
         return waitForMap(game);
     }
 
-    /// Taps the result flash away once it has built up, and saves it first as `shot`.
+    /// Whether an arrow or the mode list stands on the stage.
+    static bool controlsInView(MapScreen& map) {
+        views::map::MapControls& controls = *map.controls();
+        const double width = app::Config::stageWidth();
+        const bool previous = controls.previousHolder().visible() &&
+                              controls.previousHolder().x() > -controls.previousArrow().width() + 0.5;
+        const bool next =
+            controls.nextHolder().visible() && controls.nextHolder().x() < width + controls.nextArrow().width() - 0.5;
+        const bool modes = controls.modeList()->visible() && controls.modeList()->y() < app::Config::stageHeight();
+        return previous || next || modes;
+    }
+
+    /// Taps the result flash away once it has built up, and saves it first as `shot`. Nothing of the map's controls
+    /// shows under it.
     static void dismissFlash(GameDriver& game, MapScreen& map, std::string_view shot) {
         game.waitUntil([&] { return map.resultFlash()->isReady(); }, "the result flash");
         game.run(0.5);
+        EXPECT_FALSE(controlsInView(map));
         game.snap(shot);
         game.tap(game.stagePoint());
         game.waitUntil([&] { return !map.resultFlash()->visible(); }, "the flash to go");
@@ -422,6 +436,7 @@ TEST_P(MapJourney, AWinOnTheLastPuzzleEndsTheStoryAndLeavesThePlayerOnTheMap) {
     EXPECT_EQ(back.dialogue()->shownText(), zintar::localization::Locale::text(13305));
     EXPECT_EQ(dismissals, 0);
     game.run(0.5);
+    EXPECT_FALSE(controlsInView(back));
     game.snap("map-journey-ending");
     dismissDialogue(game, back);
     EXPECT_EQ(dismissals, 1);
