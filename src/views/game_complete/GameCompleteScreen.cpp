@@ -190,6 +190,9 @@ void GameCompleteScreen::buildStage() {
         _gears[i] = _stage->add<controls::Gear>(gear, BIG_GEAR_DIAMETER);
         _gears[i]->setPosition(hubs[i].x, hubs[i].y);
     }
+    // The lower pair is the upper one's mirror image, so it turns the other way as the stage travels.
+    _gears[2]->setScaleY(-1);
+    _gears[3]->setScaleY(-1);
 
     _pillarContainer = _stage->add<display::Sprite>();
     _pillarContainer->setForcedSize(width, height);
