@@ -33,6 +33,30 @@ TEST(Decoder, ASoundKeepsItsSamples) {
     EXPECT_EQ(decoded.sampleRate(), 22050);
 }
 
+TEST(Decoder, AFrameReceivesNoMoreThanItsWeightUnlessThatIsOnePicture) {
+    const auto pixels = [](const platform::Bitmap& bitmap) { return double(bitmap.width() * bitmap.height()); };
+    BackgroundDecoder<platform::Bitmap> decoder(decodePng, pixels, 100);
+    std::vector<int> widths;
+    const auto report = [&](const std::shared_ptr<platform::Bitmap>& bitmap, const std::string&) {
+        widths.push_back(bitmap ? bitmap->width() : 0);
+    };
+    std::vector<std::shared_ptr<void>> tickets;
+    // What is dropped or fails weighs nothing.
+    for (const int side : {8, 5, 30, 4, 12}) {
+        tickets.push_back(decoder.decodeLater(encodePng({side, side}), "a.png", report));
+    }
+    tickets[3].reset();
+    tickets.push_back(decoder.decodeLater({1, 2, 3}, "bad.png", report));
+    tickets.push_back(decoder.decodeLater(encodePng({2, 2}), "b.png", report));
+
+    std::vector<std::vector<int>> frames;
+    for (int frame = 0; frame < 4; ++frame) {
+        decoder.pump(true);
+        frames.push_back(std::exchange(widths, {}));
+    }
+    EXPECT_EQ(frames, (std::vector<std::vector<int>>{{8, 5}, {30}, {12, 0}, {2}}));
+}
+
 TEST(Decoder, ALongSoundIsReadAsItPlaysFromAnyFrame) {
     constexpr int RATE = 8000;
     std::vector<std::int16_t> samples(2 * 21 * RATE);
