@@ -30,7 +30,7 @@ void OpenAlStream::feed(unsigned source) {
     ALint state = AL_INITIAL;
     alGetSourcei(source, AL_SOURCE_STATE, &state);
     reclaim(source);
-    while (!_free.empty() && fill(_free.back())) {
+    for (std::size_t added = 0; added < BUFFERS_A_FEED && !_free.empty() && fill(_free.back()); ++added) {
         alSourceQueueBuffers(source, 1, &_free.back());
         _free.pop_back();
     }

@@ -13,6 +13,9 @@ class OpenAlStream {
 public:
     static constexpr std::size_t BUFFER_FRAMES = 8192;
     static constexpr std::size_t BUFFERS = 8;
+    /// A feed decodes no more than this, so that a tune's start does not hold up its frame; each frame feeds again, and
+    /// the queue is full within a few.
+    static constexpr std::size_t BUFFERS_A_FEED = 2;
 
     /// The first pass begins at that frame, the others at the start.
     OpenAlStream(const platform::Sound& sound, std::size_t firstFrame, int passes);
