@@ -14,31 +14,36 @@ using support::steadySound;
 class HeldSource final : public platform::SoundSource {
 public:
     HeldSource(std::vector<std::int16_t> samples, int channelCount)
-        : _samples(std::move(samples)), _channelCount(channelCount) {}
+        : _samples(std::make_shared<const std::vector<std::int16_t>>(std::move(samples))),
+          _channelCount(channelCount) {}
 
-    std::unique_ptr<platform::SoundReader> open() const override { return std::make_unique<Reader>(*this); }
+    std::unique_ptr<platform::SoundReader> open() const override {
+        return std::make_unique<Reader>(_samples, _channelCount);
+    }
 
 private:
     class Reader final : public platform::SoundReader {
     public:
-        explicit Reader(const HeldSource& source) : _source(source) {}
+        Reader(std::shared_ptr<const std::vector<std::int16_t>> samples, int channelCount)
+            : _samples(std::move(samples)), _channelCount(static_cast<std::size_t>(channelCount)) {}
 
         std::size_t read(std::span<std::int16_t> out) override {
             // Short pieces of odd sizes, so that buffers of every length meet.
             const std::size_t frames =
-                std::min({out.size(), _source._samples.size() - _next, std::size_t{1001}}) / _source._channelCount;
-            std::copy_n(&_source._samples[_next], frames * _source._channelCount, out.begin());
-            _next += frames * _source._channelCount;
+                std::min({out.size(), _samples->size() - _next, std::size_t{1001}}) / _channelCount;
+            std::copy_n(_samples->begin() + static_cast<std::ptrdiff_t>(_next), frames * _channelCount, out.begin());
+            _next += frames * _channelCount;
             return frames;
         }
-        void seek(std::size_t frame) override { _next = frame * _source._channelCount; }
+        void seek(std::size_t frame) override { _next = frame * _channelCount; }
 
     private:
-        const HeldSource& _source;
+        std::shared_ptr<const std::vector<std::int16_t>> _samples;
+        std::size_t _channelCount;
         std::size_t _next = 0;
     };
 
-    std::vector<std::int16_t> _samples;
+    std::shared_ptr<const std::vector<std::int16_t>> _samples;
     int _channelCount;
 };
 
