@@ -1,18 +1,20 @@
 #include "controls/ContinueText.h"
 
+#include "foundation/localization/Locale.h"
+
 namespace controls {
 
 namespace {
 
-constexpr double WIDTH = 300;
-constexpr double HEIGHT = 30;
+constexpr int TEXT_CONTINUE = 1012;
 constexpr double FADE_TIME = 0.3;
 constexpr double PULSE_TIME = 0.7;
 constexpr double DIM_ALPHA = 0.4;
 
 } // namespace
 
-ContinueText::ContinueText(std::string text) : _continueText(add<display::TextField>(WIDTH, HEIGHT, std::move(text))) {
+ContinueText::ContinueText()
+    : _continueText(add<display::TextField>(WIDTH, HEIGHT, zintar::localization::Locale::text(TEXT_CONTINUE))) {
     setAlpha(0);
 }
 

@@ -6,10 +6,13 @@
 
 namespace controls {
 
-/// A one-line prompt of 300 x 30 points that fades in and then pulses until it is hidden.
+/// The one-line prompt "Tap to continue", which fades in and then pulses until it is hidden.
 class ContinueText : public display::Sprite {
 public:
-    explicit ContinueText(std::string text);
+    static constexpr double WIDTH = 300;
+    static constexpr double HEIGHT = 30;
+
+    ContinueText();
 
     void show();
     void hide();
