@@ -187,6 +187,9 @@ void GameCompleteScreen::buildStage() {
         _gears[i] = _stage->add<controls::Gear>(gear, BIG_GEAR_DIAMETER);
         _gears[i]->setPosition(hubs[i].x, hubs[i].y);
     }
+    // The lower pair is the upper one's mirror image, so it turns the other way as the stage travels.
+    _gears[2]->setScaleY(-1);
+    _gears[3]->setScaleY(-1);
 
     _pillarContainer = _stage->add<display::Sprite>();
     _pillarContainer->setForcedSize(width, height);
@@ -324,12 +327,14 @@ void GameCompleteScreen::showStats(const app::Standings& standings, const Player
     _table->addRow(nullptr, {Locale::text(TEXT_RANK_HEADER), "", Locale::text(TEXT_HEIGHT_HEADER),
                              Locale::text(TEXT_BUBBLES_HEADER)});
 
-    int r = 0;
-    for (const models::PlayerStats* standing : standings) {
+    // A placing is the standing's own, also when a standing before it has no cart.
+    for (std::size_t place = 0; place < standings.size(); ++place) {
+        const models::PlayerStats* standing = standings[place];
         PlayerCart* cart = findCart(standing->id());
         if (!cart) {
             continue;
         }
+        const int r = static_cast<int>(place);
         cart->setRank(r);
         cart->setEmotion(static_cast<std::size_t>(r) < EMOTION_BY_RANK.size() ? EMOTION_BY_RANK[r] : "neutral");
         const double endY = platformHeight - CART_Y + CHARACTER_SPACE * _scale + r * step;
@@ -348,7 +353,6 @@ void GameCompleteScreen::showStats(const app::Standings& standings, const Player
             _table->addRow(nullptr, {std::to_string(r + 1), player->name(), std::to_string(standing->currentScore()),
                                      std::to_string(standing->bubbleCount())});
         }
-        ++r;
     }
     _inputArea->setVisible(false);
 }
