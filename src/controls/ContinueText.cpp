@@ -13,8 +13,9 @@ constexpr double DIM_ALPHA = 0.4;
 
 } // namespace
 
-ContinueText::ContinueText()
-    : _continueText(add<display::TextField>(WIDTH, HEIGHT, zintar::localization::Locale::text(TEXT_CONTINUE))) {
+ContinueText::ContinueText() : ContinueText(zintar::localization::Locale::text(TEXT_CONTINUE)) {}
+
+ContinueText::ContinueText(std::string text) : _continueText(add<display::TextField>(WIDTH, HEIGHT, std::move(text))) {
     setAlpha(0);
 }
 

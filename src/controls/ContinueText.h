@@ -6,13 +6,14 @@
 
 namespace controls {
 
-/// The one-line prompt "Tap to continue", which fades in and then pulses until it is hidden.
+/// A one-line prompt, "Tap to continue" unless told otherwise, which fades in and then pulses until it is hidden.
 class ContinueText : public display::Sprite {
 public:
     static constexpr double WIDTH = 300;
     static constexpr double HEIGHT = 30;
 
     ContinueText();
+    explicit ContinueText(std::string text);
 
     void show();
     void hide();
