@@ -6,14 +6,12 @@
 // The mix is the audio device's own, rendered in the game's virtual time: music, every effect and the device's
 // limiter, exactly as they would reach the speakers.
 
-#include "contexts/Flow.h"
 #include "desktop/media/OpenAlAudio.h"
 #include "foundation/localization/Locale.h"
 #include "models/Ids.h"
 #include "models/Models.h"
 #include "models/ai/AIEloSkillCalculator.h"
 #include "models/game_modes/GameMode.h"
-#include "models/game_modes/PuzzleMode.h"
 #include "shell/SoundProxy.h"
 #include "support/game/GameDriver.h"
 #include "views/game/GameScreen.h"
@@ -209,15 +207,13 @@ std::vector<Mark> playRace(GameDriver& game, const Options& options) {
     game.tapText("Tap to start");
     game.run(2);
     mark("lineup");
-    Models::instance().setGameMode(models::GM_PUZZLE);
-    Models::puzzleMode().setLevel("normal", options.puzzle);
-    game.context().sendSignal(contexts::SIGNAL_PUZZLE_START);
+    game.startPuzzle(options.puzzle);
     game.waitForScreen("game");
     game.waitForScreen("game_complete");
     game.run(3);
     game.dismissLineup();
     mark("boards in, countdown");
-    const auto& screen = static_cast<const views::GameScreen&>(*game.context().getScreen("game"));
+    const views::GameScreen& screen = game.raceScreen();
     game.waitUntil(
         [&] {
             tapLessons(game);
