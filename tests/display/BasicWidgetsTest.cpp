@@ -22,16 +22,6 @@ constexpr scene::Colour BLUE = 0x0000FF;
 
 class BasicWidgetsTest : public DisplayFixture {
 protected:
-    std::vector<scene::Colour> row(int y, std::initializer_list<int> xs) {
-        const platform::Bitmap shot = media.screenshot();
-        std::vector<scene::Colour> colours;
-        for (const int x : xs) {
-            const platform::Rgba pixel = shot.at(x, y);
-            colours.push_back(pixel.r << 16 | pixel.g << 8 | pixel.b);
-        }
-        return colours;
-    }
-
     /// Red on the left, green on the right, 20 x 10.
     static scene::TexturePtr halves() {
         return scene::Texture::fromBitmap(support::stripes({RED, GREEN}, 10), {.mipmaps = false});

@@ -20,7 +20,6 @@ using zintar::localization::Locale;
 
 namespace {
 
-constexpr int TEXT_CONTINUE = 1012;
 constexpr int TEXT_RANK_HEADER = 1101;
 constexpr int TEXT_HEIGHT_HEADER = 1102;
 constexpr int TEXT_BUBBLES_HEADER = 1103;
@@ -47,8 +46,6 @@ constexpr double TITLE_TEXT_HEIGHT = 34;
 constexpr double TITLE_FONT_SIZE = 28;
 /// The continue prompt's middle, from the stage's bottom edge.
 constexpr double CONTINUE_RISE = 38;
-constexpr double CONTINUE_WIDTH = 300;
-constexpr double CONTINUE_HEIGHT = 30;
 
 /// Below the screen, where the stage comes from and goes.
 constexpr double OFF_STAGE = 100;
@@ -160,9 +157,9 @@ void GameCompleteScreen::onLoadComplete() {
     _inputArea = add<display::TouchBG>(width, height, [this] { onInputTouched(); });
     _inputArea->setVisible(false);
 
-    _continueText = add<controls::ContinueText>(Locale::text(TEXT_CONTINUE));
-    _continueText->setPosition(std::round((width - CONTINUE_WIDTH) / 2),
-                               std::round(height - CONTINUE_RISE - CONTINUE_HEIGHT / 2));
+    _continueText = add<controls::ContinueText>();
+    _continueText->setPosition(std::round((width - controls::ContinueText::WIDTH) / 2),
+                               std::round(height - CONTINUE_RISE - controls::ContinueText::HEIGHT / 2));
 
     if (_pendingAtlases) {
         const Atlases atlases = std::move(*_pendingAtlases);

@@ -39,9 +39,7 @@ TEST(CartWidthTest, FollowsTheRoomThatEachSlotHas) {
 struct ResultsScreenTest : testing::Test {
     GameCompleteScreen& startToLineup() {
         game.tapText("Tap to start");
-        models::Models::instance().setGameMode(models::GM_PUZZLE);
-        models::Models::puzzleMode().setLevel("normal", 5);
-        game.context().sendSignal(contexts::SIGNAL_PUZZLE_START);
+        game.startPuzzle(5);
         game.waitForScreen("game_complete");
         return screen();
     }
