@@ -1,9 +1,11 @@
 // Plays every mission of the campaign with an AI in the user's seat, at the strengths of a beginner, a practised player
 // and an expert, and prints what a player of each strength gets out of it. Every mission and strength is raced in a
-// process of its own, a few at a time, since the models are one per process.
+// process of its own, a few at a time, since the models are one per process. The airship's group has no missions: its
+// puzzles make one line of their own, whatever --missions says.
 //
-//   plimbo_balance [--races N] [--jobs J] [--groups normal,hard] [--skills 0.1,0.4,0.7] [--missions 1,2]
+//   plimbo_balance [--races N] [--jobs J] [--groups normal,hard,bonus] [--skills 0.1,0.4,0.7] [--missions 1,2]
 //                  [--by-puzzle yes]
+#include "models/Ids.h"
 #include "models/Models.h"
 #include "models/game_modes/PuzzleMode.h"
 #include "models/player_stats/PlayerStatsSet.h"
@@ -17,6 +19,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -157,15 +160,22 @@ Options readOptions(int argc, char** argv) {
     return options;
 }
 
+bool isBonusGroup(const std::string& group) {
+    return group == models::PUZZLE_GROUP_BONUS;
+}
+
 void print(const Case& job, const Tally& tally) {
     const double n = std::max(tally.races, 1);
     const std::string mission = job.puzzle > 0 ? std::to_string(job.mission + 1) + "." + std::to_string(job.puzzle)
                                                : std::to_string(job.mission + 1);
-    std::printf("%-6s %7s  %-9s %5.0f %7.0f%% %6.0f%% %5.2f %5d %6.0f %5.0f-%-5.0f %5.0f%% %6.0f %5.2f %8.1f %8.1f%s\n",
-                job.group.c_str(), mission.c_str(), strengths[job.strength].name, tally.userShots / n,
-                100 * tally.starred / n, 100 * tally.won / n, tally.places / n, tally.worstPlace, tally.seconds / n,
-                tally.shortest, tally.longest, 100 * tally.inLength / n, tally.coins / n, tally.gems / n,
-                tally.rivalShots / n, tally.fastestRival, tally.fastestRival > FASTEST_HAND ? "  too fast" : "");
+    // A bonus race is never rated, so it has no stars to count.
+    const std::string starred =
+        isBonusGroup(job.group) ? "-" : std::to_string(static_cast<int>(std::lround(100 * tally.starred / n))) + "%";
+    std::printf("%-6s %7s  %-9s %5.0f %8s %6.0f%% %5.2f %5d %6.0f %5.0f-%-5.0f %5.0f%% %6.0f %5.2f %8.1f %8.1f%s\n",
+                job.group.c_str(), mission.c_str(), strengths[job.strength].name, tally.userShots / n, starred.c_str(),
+                100 * tally.won / n, tally.places / n, tally.worstPlace, tally.seconds / n, tally.shortest,
+                tally.longest, 100 * tally.inLength / n, tally.coins / n, tally.gems / n, tally.rivalShots / n,
+                tally.fastestRival, tally.fastestRival > FASTEST_HAND ? "  too fast" : "");
 }
 
 } // namespace
@@ -174,7 +184,7 @@ int main(int argc, char** argv) {
     const Options options = readOptions(argc, argv);
     std::vector<Case> cases;
     for (const std::string& group : options.groups) {
-        for (const int mission : options.missions) {
+        for (const int mission : isBonusGroup(group) ? std::vector<int>{1} : options.missions) {
             for (int strength = 0; strength < static_cast<int>(strengths.size()); ++strength) {
                 if (!options.byPuzzle) {
                     cases.push_back({group, mission - 1, strength});
