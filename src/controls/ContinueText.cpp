@@ -1,16 +1,19 @@
 #include "controls/ContinueText.h"
 
+#include "foundation/localization/Locale.h"
+
 namespace controls {
 
 namespace {
 
-constexpr double WIDTH = 300;
-constexpr double HEIGHT = 30;
+constexpr int TEXT_CONTINUE = 1012;
 constexpr double FADE_TIME = 0.3;
 constexpr double PULSE_TIME = 0.7;
 constexpr double DIM_ALPHA = 0.4;
 
 } // namespace
+
+ContinueText::ContinueText() : ContinueText(zintar::localization::Locale::text(TEXT_CONTINUE)) {}
 
 ContinueText::ContinueText(std::string text) : _continueText(add<display::TextField>(WIDTH, HEIGHT, std::move(text))) {
     setAlpha(0);

@@ -6,9 +6,13 @@
 
 namespace controls {
 
-/// A one-line prompt of 300 x 30 points that fades in and then pulses until it is hidden.
+/// A one-line prompt, "Tap to continue" unless told otherwise, which fades in and then pulses until it is hidden.
 class ContinueText : public display::Sprite {
 public:
+    static constexpr double WIDTH = 300;
+    static constexpr double HEIGHT = 30;
+
+    ContinueText();
     explicit ContinueText(std::string text);
 
     void show();

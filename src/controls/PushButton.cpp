@@ -33,7 +33,7 @@ void PushButton::setText(std::string_view text) {
     centre();
 }
 
-void PushButton::setIcon(scene::TexturePtr texture) {
+void PushButton::setIcon(const scene::TexturePtr& texture) {
     if (texture) {
         if (!_icon) {
             _icon = add<display::Image>(texture);

@@ -23,7 +23,7 @@ public:
     /// Does not centre the label again: set the size first, then the text.
     void setFontSize(double size) { _text->setFontSize(size); }
     /// Shows a picture to the left of the label, or none.
-    void setIcon(scene::TexturePtr texture);
+    void setIcon(const scene::TexturePtr& texture);
 
 protected:
     void mouseDown() override;

@@ -26,7 +26,7 @@ public:
         if (!*this) {
             throw util::Error("Asset '" + _uri + "' is not loaded");
         }
-        const std::shared_ptr<Stored> stored = _asset->template data<Stored>();
+        std::shared_ptr<Stored> stored = _asset->template data<Stored>();
         if constexpr (std::is_same_v<T, Stored>) {
             return stored;
         } else {

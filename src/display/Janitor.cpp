@@ -63,7 +63,8 @@ void Janitor::addMediator(std::shared_ptr<Mediator> mediator) {
 void Janitor::removeMediator(const Mediator& mediator) {
     const auto found = std::ranges::find(_mediators, &mediator, &std::shared_ptr<Mediator>::get);
     if (found != _mediators.end()) {
-        const std::shared_ptr<Mediator> held = *found;
+        // A copy, for the erase drops the list's own.
+        const std::shared_ptr<Mediator> held = *found; // NOLINT(performance-unnecessary-copy-initialization)
         std::erase(_mediators, held);
         disposeMediator(held);
     }

@@ -53,8 +53,8 @@ int ScreenManager::addLayer() {
     return getLayerCount() - 1;
 }
 
-void ScreenManager::addScreen(std::string name, std::shared_ptr<Screen> screen, std::shared_ptr<Mediator> mediator,
-                              int layer) {
+void ScreenManager::addScreen(std::string name, const std::shared_ptr<Screen>& screen,
+                              std::shared_ptr<Mediator> mediator, int layer) {
     _screens.push_back(std::make_shared<ManagedScreen>(
         ManagedScreen{std::move(name), screen, std::move(mediator), _layers.at(layer)}));
     screen->_manager = this;

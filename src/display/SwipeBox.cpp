@@ -125,7 +125,11 @@ void SwipeBox::replayTap(const Touch& release) {
 }
 
 void SwipeBox::onEnterFrame() {
-    if (_ignoreFrames > 0 && --_ignoreFrames == 0) {
+    if (_ignoreFrames <= 0) {
+        return;
+    }
+    --_ignoreFrames;
+    if (_ignoreFrames == 0) {
         _container->setTouchable(false);
     }
 }

@@ -132,7 +132,7 @@ void BubbleMain::onUncaughtError(const std::string& text) {
     platform::host().console().trace(text);
     try {
         com::mordaneco::crasher::Crasher().crash(text);
-    } catch (const std::exception&) {
+    } catch (const std::exception&) { // NOLINT(bugprone-empty-catch)
         // There is no crash reporter, or it has failed too. The box and the console have the text.
     }
 }

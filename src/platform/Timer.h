@@ -31,7 +31,6 @@ public:
 
     /// Already false during the last tick.
     bool running() const { return _queue != nullptr; }
-    int currentCount() const { return _currentCount; }
 
 private:
     friend class TimerQueue;

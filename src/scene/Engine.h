@@ -34,7 +34,6 @@ public:
     void start();
     /// Ends touches, keys and ENTER_FRAME and, if asked, drawing too.
     void stop(bool suspendRendering = false);
-    bool isStarted() const { return _started; }
     /// Disposes the tree, stops for good and forgets all fonts. Safe within a frame, unlike destruction.
     void dispose();
 

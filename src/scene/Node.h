@@ -63,7 +63,6 @@ public:
     Matrix transformTo(const Node* space) const;
     Point localToGlobal(Point point) const { return transformTo(nullptr).apply(point); }
     Point globalToLocal(Point point) const;
-    Point localTo(const Node& space, Point point) const { return transformTo(&space).apply(point); }
 
     /// The upright box around the node in another's space. Hidden children count, and clipping does not.
     Rect getBounds(const Node* space) const { return boundsUnder(transformTo(space)); }

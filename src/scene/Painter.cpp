@@ -40,7 +40,9 @@ bool liesOutside(const MeshQuad& quad, const platform::PixelRect& area) {
         std::minmax({quad[0].position.x, quad[1].position.x, quad[2].position.x, quad[3].position.x});
     const auto [top, bottom] =
         std::minmax({quad[0].position.y, quad[1].position.y, quad[2].position.y, quad[3].position.y});
-    return !(right > area.x && left < area.x + area.width && bottom > area.y && top < area.y + area.height);
+    // Asked as an overlap, so that a quad with a corner at NaN lies outside too.
+    const bool overlaps = right > area.x && left < area.x + area.width && bottom > area.y && top < area.y + area.height;
+    return !overlaps;
 }
 
 bool isTransparent(const MeshQuad& quad) {
@@ -126,7 +128,10 @@ void Painter::emit(const MeshQuad& quad, const Texture* texture, Smoothing smoot
     for (std::size_t i = 0; i < quad.size(); ++i) {
         const MeshCorner& corner = quad[i];
         const Point onPage = texture ? texture->toPage(corner.texCoords) : Point{};
-        const auto channel = [&](std::size_t index) { return static_cast<std::uint8_t>(corner.colour[index] + 0.5F); };
+        // A channel is never negative, so truncation after adding a half rounds it.
+        const auto channel = [&](std::size_t index) {
+            return static_cast<std::uint8_t>(corner.colour[index] + 0.5F); // NOLINT(bugprone-incorrect-roundings)
+        };
         vertices[i] = {static_cast<float>(corner.position.x),
                        static_cast<float>(corner.position.y),
                        static_cast<float>(onPage.x),

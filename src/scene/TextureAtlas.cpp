@@ -42,6 +42,7 @@ TexturePtr TextureAtlas::getTexture(std::string_view name) const {
 
 std::vector<std::string> TextureAtlas::names() const {
     std::vector<std::string> names;
+    names.reserve(_textures.size());
     for (const auto& [name, texture] : _textures) {
         names.push_back(name);
     }

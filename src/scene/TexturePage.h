@@ -33,7 +33,6 @@ public:
     /// Texels to a point.
     double scale() const { return _scale; }
     const TextureOptions& options() const { return _options; }
-    bool keepsPixels() const { return _keptPixels != nullptr; }
 
     /// After a lost context this uploads the kept pixels again, or transparent ones if none were kept.
     platform::GpuTexture& gpuTexture();

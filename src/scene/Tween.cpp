@@ -1,6 +1,7 @@
 #include "scene/Tween.h"
 
 #include "foundation/util/Error.h"
+#include "foundation/util/Numbers.h"
 
 #include <cmath>
 #include <utility>
@@ -149,7 +150,7 @@ void Tween::apply(double ratio) {
             track.start = track.property ? (_run.target->*track.property->get)() : track.get();
         }
         const double exact = std::lerp(*track.start, track.goal, way);
-        const double value = _run.rounding ? std::floor(exact + 0.5) : exact;
+        const double value = _run.rounding ? zintar::util::roundHalfUp(exact) : exact;
         if (track.property) {
             (_run.target->*track.property->set)(value);
         } else {
@@ -158,7 +159,8 @@ void Tween::apply(double ratio) {
     }
 }
 
-bool Tween::call(SharedCallback callback) {
+// Taken by value: the callback may replace or reset the one that the tween holds, and must outlive that.
+bool Tween::call(SharedCallback callback) { // NOLINT(performance-unnecessary-value-param)
     if (!callback) {
         return true;
     }

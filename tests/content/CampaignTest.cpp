@@ -1,8 +1,4 @@
-#include "app/Config.h"
-#include "foundation/localization/Locale.h"
-#include "support/host/TestHost.h"
-
-#include <gtest/gtest.h>
+#include "content/ShippedConfig.h"
 
 #include <filesystem>
 #include <fstream>
@@ -23,38 +19,15 @@ constexpr double SIGN_HALF_WIDTH = 50;
 /// The last mission is still centred on the phone.
 constexpr double NARROWEST_HALF = 195;
 
-/// The shipped configuration and texts, with the pictures that the baker made.
-struct CampaignTest : testing::Test {
-    CampaignTest() {
-        app::Config::initialize(false);
-        Locale::initialize(app::Config::at("localization"));
-    }
-
-    ~CampaignTest() override {
-        Locale::dispose();
-        app::Config::dispose();
-    }
-
-    static ConfigNode group(std::string_view key, std::string_view id) {
-        for (const ConfigNode& entry : app::Config::at(key).items()) {
-            if (entry["id"].text() == id) {
-                return entry;
-            }
-        }
-        return {};
-    }
-
-    static std::vector<ConfigNode> puzzles(std::string_view id) {
-        return group("puzzle_mode.puzzles", id)["puzzles"].items();
-    }
-
+/// The shipped campaign, with the pictures that the baker made.
+struct CampaignTest : support::ShippedConfig {
     static std::vector<ConfigNode> missions(std::string_view id) {
-        return group("puzzle_mode.map.missions", id)["missions"].items();
+        return entry("puzzle_mode.map.missions", id)["missions"].items();
     }
 
     /// The region names of a baked page.
     static std::set<std::string> regions(const std::string& page) {
-        std::ifstream file(std::filesystem::path(BUILD_FOLDER) / "assets/texture_pages/map" / (page + ".xml"));
+        std::ifstream file(baked("assets/texture_pages/map/" + page + ".xml"));
         std::stringstream text;
         text << file.rdbuf();
         const std::string xml = text.str();
@@ -66,8 +39,6 @@ struct CampaignTest : testing::Test {
         }
         return names;
     }
-
-    support::TestHost host;
 };
 
 TEST_F(CampaignTest, TheGroupsHoldTheirPuzzlesInOrder) {

@@ -1,5 +1,4 @@
-#include "app/Config.h"
-#include "foundation/localization/Locale.h"
+#include "content/ShippedConfig.h"
 #include "models/Models.h"
 #include "simulation/config/SimConfig.h"
 #include "support/game/MapStage.h"
@@ -8,8 +7,8 @@
 
 namespace {
 
+using support::expectText;
 using support::MapStage;
-using zintar::localization::Locale;
 
 /// What the map's overlays and pieces name in the configuration is in the pages and the texts.
 struct MapOverlaysContent : testing::Test {
@@ -17,10 +16,6 @@ struct MapOverlaysContent : testing::Test {
 
     void expectFrame(const zintar::display::PageAsset& page, const std::string& name, const std::string& where) {
         EXPECT_TRUE(page->getTexture(name)) << where << " names '" << name << "', which " << page.uri() << " lacks";
-    }
-
-    static void expectText(int id, const std::string& where) {
-        EXPECT_FALSE(Locale::text(id).empty()) << where << " names text " << id << ", which is missing";
     }
 };
 

@@ -1,8 +1,4 @@
-#include "app/Config.h"
-#include "foundation/localization/Locale.h"
-#include "support/host/TestHost.h"
-
-#include <gtest/gtest.h>
+#include "content/ShippedConfig.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -12,8 +8,8 @@
 
 namespace {
 
+using support::expectText;
 using zintar::config::ConfigNode;
-using zintar::localization::Locale;
 
 /// The most stars that the normal group holds.
 constexpr int GROUP_STARS = 105;
@@ -23,19 +19,7 @@ constexpr double SETTLING_VARIANCE = 0.618;
 constexpr int TUTORIAL_ABILITIES = 8;
 
 /// The shipped configuration and texts, beside the assets that the baker made.
-struct ShippedContent : testing::Test {
-    ShippedContent() {
-        app::Config::initialize(false);
-        Locale::initialize(app::Config::at("localization"));
-    }
-
-    ~ShippedContent() override {
-        Locale::dispose();
-        app::Config::dispose();
-    }
-
-    static std::filesystem::path baked(const std::string& uri) { return std::filesystem::path(BUILD_FOLDER) / uri; }
-
+struct ShippedContent : support::ShippedConfig {
     /// Calls `visit` for every value under `node` that is not a list or an object, with the object that holds it.
     static void walk(const ConfigNode& node, const std::function<void(const ConfigNode&, const ConfigNode&)>& visit,
                      const ConfigNode& holder = {}) {
@@ -52,10 +36,6 @@ struct ShippedContent : testing::Test {
         }
     }
 
-    static void expectText(int id, const std::string& where) {
-        EXPECT_FALSE(Locale::text(id).empty()) << where << " names text " << id << ", which is missing";
-    }
-
     static std::map<int, ConfigNode> byId(std::string_view key) {
         std::map<int, ConfigNode> entries;
         for (const ConfigNode& entry : app::Config::at(key).items()) {
@@ -63,17 +43,6 @@ struct ShippedContent : testing::Test {
         }
         return entries;
     }
-
-    static std::vector<ConfigNode> puzzles(std::string_view group) {
-        for (const ConfigNode& entry : app::Config::at("puzzle_mode.puzzles").items()) {
-            if (entry["id"].text() == group) {
-                return entry["puzzles"].items();
-            }
-        }
-        return {};
-    }
-
-    support::TestHost host;
 };
 
 TEST_F(ShippedContent, EveryFileThatTheConfigurationNamesIsBaked) {

@@ -45,14 +45,12 @@ struct GameFlowTest : testing::Test {
     /// With the lineup tapped away, unless told otherwise.
     views::GameScreen& start(bool dismissLineup = true) {
         game.tapText("Tap to start");
-        models::Models::instance().setGameMode(models::GM_PUZZLE);
-        models::Models::puzzleMode().setLevel("normal", 5);
-        game.context().sendSignal(SIGNAL_PUZZLE_START);
+        game.startPuzzle(5);
         game.waitForScreen(GameComponent::SCREEN_GAME);
         if (dismissLineup) {
             game.dismissLineup();
         }
-        return static_cast<views::GameScreen&>(*game.context().getScreen(GameComponent::SCREEN_GAME));
+        return game.raceScreen();
     }
 
     GameDriver game;

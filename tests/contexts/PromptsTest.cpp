@@ -1,3 +1,4 @@
+#include "app/Config.h"
 #include "app/Publisher.h"
 #include "contexts/AdServiceComponent.h"
 #include "contexts/RatePopupComponent.h"
@@ -261,6 +262,16 @@ TEST_F(RateTest, TheButtonComesForFiveStarredPuzzlesOfTheLastGroup) {
     game.host().random().fixed = 0.4;
     rating().onShowTimer();
     EXPECT_EQ(MapStandIn::shown, 2);
+}
+
+// There is no store page and no ad network, so the shipped game never asks, whatever order its files merge in.
+TEST(ShippedPrompts, TheGameNeverAsksForARatingOrOffersAnAd) {
+    app::Config::initialize(false);
+    EXPECT_EQ(app::Config::at("rate_app.popup_chance").number(), 0);
+    EXPECT_EQ(app::Config::at("ad_service.popup_chance").number(), 0);
+    EXPECT_EQ(app::Config::at("rate_app.rate_popup_chance_per_minute").number(), 0);
+    EXPECT_FALSE(app::Config::at("puzzle_mode.show_rate_game_button").boolean(true));
+    app::Config::dispose();
 }
 
 } // namespace

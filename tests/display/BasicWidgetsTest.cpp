@@ -2,9 +2,11 @@
 #include "display/MovingContainer.h"
 #include "display/ResponsiveImage.h"
 #include "display/SimpleTable.h"
+#include "display/StretchyImage.h"
 #include "display/TextField.h"
 #include "display/TiledImage.h"
 #include "display/TouchBG.h"
+#include "display/controls/Placeholder.h"
 #include "scene/Quad.h"
 
 #include <gmock/gmock.h>
@@ -20,16 +22,6 @@ constexpr scene::Colour BLUE = 0x0000FF;
 
 class BasicWidgetsTest : public DisplayFixture {
 protected:
-    std::vector<scene::Colour> row(int y, std::initializer_list<int> xs) {
-        const platform::Bitmap shot = media.screenshot();
-        std::vector<scene::Colour> colours;
-        for (const int x : xs) {
-            const platform::Rgba pixel = shot.at(x, y);
-            colours.push_back(pixel.r << 16 | pixel.g << 8 | pixel.b);
-        }
-        return colours;
-    }
-
     /// Red on the left, green on the right, 20 x 10.
     static scene::TexturePtr halves() {
         return scene::Texture::fromBitmap(support::stripes({RED, GREEN}, 10), {.mipmaps = false});
@@ -106,6 +98,33 @@ TEST_F(BasicWidgetsTest, ATouchBackgroundCallsBackWhenAPressEnds) {
     EXPECT_EQ(calls, 1);
     media.tap({300, 300});
     EXPECT_EQ(calls, 1);
+}
+
+TEST_F(BasicWidgetsTest, AStretchedImageRepeatsItsMiddleAlongItsDirection) {
+    const auto stripes = [] {
+        return scene::Texture::fromBitmap(support::stripes({RED, GREEN, BLUE}, 10), {.mipmaps = false});
+    };
+    const auto across = stage.emplaceChild<StretchyImage>(stripes(), StretchyImage::STRETCH_X);
+    across->setWidth(90);
+    // Stretched down, each column keeps its own colour.
+    const auto down = stage.emplaceChild<StretchyImage>(stripes(), StretchyImage::STRETCH_Y);
+    down->setPosition(100, 0);
+    down->setHeight(40);
+    const auto flat = stage.emplaceChild<StretchyImage>(stripes(), StretchyImage::STRETCH_XY);
+    flat->setPosition(200, 0);
+    EXPECT_THAT(row(5, {2, 45, 88}), ElementsAre(GREEN, GREEN, GREEN));
+    EXPECT_THAT(row(35, {105, 115, 125}), ElementsAre(RED, GREEN, BLUE));
+    EXPECT_THAT(row(5, {202, 215, 228}), ElementsAre(GREEN, GREEN, GREEN));
+}
+
+TEST_F(BasicWidgetsTest, APlaceholderIsOneColourAtItsAlphaAndCanBeRecoloured) {
+    stage.setColour(scene::WHITE);
+    const auto veil = stage.emplaceChild<controls::Placeholder>(50, 20, 0.5);
+    EXPECT_EQ(veil->bounds(), (scene::Rect{0, 0, 50, 20}));
+    EXPECT_TRUE(support::isColour(media.pixel({25, 10}), 0x808080));
+    veil->setColor(RED);
+    EXPECT_TRUE(support::isColour(media.pixel({25, 10}), 0xFF8080));
+    EXPECT_TRUE(support::isColour(media.pixel({60, 10}), scene::WHITE));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "display/App.h"
 #include "support/graphics/GraphicsFixture.h"
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,17 @@ protected:
         app().assetManager().beginLoad();
         ASSERT_TRUE(media.runUntil([&] { return !sprite.needsLoading(); }, 5));
         sprite.loadingComplete();
+    }
+
+    /// Colours along a row of the stage.
+    std::vector<scene::Colour> row(int y, std::initializer_list<int> xs) {
+        const platform::Bitmap shot = media.screenshot();
+        std::vector<scene::Colour> colours;
+        for (const int x : xs) {
+            const platform::Rgba pixel = shot.at(x, y);
+            colours.push_back(pixel.r << 16 | pixel.g << 8 | pixel.b);
+        }
+        return colours;
     }
 
     /// Runs frames until the asset manager has nothing left to load.

@@ -22,19 +22,7 @@ constexpr scene::Colour RED = 0xFF0000;
 constexpr scene::Colour GREEN = 0x00FF00;
 constexpr scene::Colour BLUE = 0x0000FF;
 
-class WidgetsTest : public DisplayFixture {
-protected:
-    /// Colours along a row of the stage.
-    std::vector<scene::Colour> row(int y, std::initializer_list<int> xs) {
-        const platform::Bitmap shot = media.screenshot();
-        std::vector<scene::Colour> colours;
-        for (const int x : xs) {
-            const platform::Rgba pixel = shot.at(x, y);
-            colours.push_back(pixel.r << 16 | pixel.g << 8 | pixel.b);
-        }
-        return colours;
-    }
-};
+class WidgetsTest : public DisplayFixture {};
 
 TEST_F(WidgetsTest, ABarMirrorsItsEdgeAndStretchesItsMiddleOverBothEdges) {
     const auto bar = stage.emplaceChild<Bar>(100, solidTexture(10, 10, RED), solidTexture(4, 10, GREEN));

@@ -4,6 +4,7 @@
 #include "foundation/logging/SharedObjectHandler.h"
 #include "foundation/trace_api/API.h"
 #include "foundation/trace_api/File.h"
+#include "foundation/trace_api/Zero.h"
 #include "foundation/util/BitmapUtil.h"
 #include "foundation/util/Debug.h"
 #include "support/host/Errors.h"

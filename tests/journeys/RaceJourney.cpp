@@ -9,7 +9,6 @@
 #include "foundation/janitor/Janitor.h"
 #include "models/Models.h"
 #include "models/game_modes/GameMode.h"
-#include "models/game_modes/PuzzleMode.h"
 #include "models/player_stats/PlayerStats.h"
 #include "simulation/Sim.h"
 #include "simulation/input_events/InputEvent.h"
@@ -31,15 +30,13 @@ struct RaceJourney : testing::TestWithParam<support::Device> {
     views::GameScreen& startRace(int puzzle) {
         game.tapText("Tap to start");
         game.run(2);
-        models::Models::instance().setGameMode(models::GM_PUZZLE);
-        models::Models::puzzleMode().setLevel("normal", puzzle);
-        game.context().sendSignal(contexts::SIGNAL_PUZZLE_START);
+        game.startPuzzle(puzzle);
         game.waitForScreen("game");
         game.waitForScreen("game_complete");
         game.run(2.5);
         game.snap("race-lineup");
         game.dismissLineup();
-        return static_cast<views::GameScreen&>(*game.context().getScreen("game"));
+        return game.raceScreen();
     }
 
     const simulation::Sim& mainSim() { return models::Models::gameMode().players().front()->sim(); }
@@ -147,12 +144,10 @@ double plannedAngle(int id, int tick) {
 std::string playAt(double framesPerSecond) {
     GameDriver game;
     game.tapText("Tap to start");
-    models::Models::instance().setGameMode(models::GM_PUZZLE);
-    models::Models::puzzleMode().setLevel("normal", 6);
-    game.context().sendSignal(contexts::SIGNAL_PUZZLE_START);
+    game.startPuzzle(6);
     game.waitForScreen("game");
     game.dismissLineup();
-    const auto& screen = static_cast<const views::GameScreen&>(*game.context().getScreen("game"));
+    const views::GameScreen& screen = game.raceScreen();
     game.waitUntil([&] { return screen.timerStarted(); }, "the countdown's end");
     for (int id = models::PID_FIRST; id <= models::PID_LAST; ++id) {
         models::Models::instance().setSimUncontrolled(id);
@@ -199,14 +194,12 @@ void leaveAt(const std::function<bool(const views::GameScreen&)>& moment, double
              bool pastTheLineup = true) {
     GameDriver game;
     game.tapText("Tap to start");
-    models::Models::instance().setGameMode(models::GM_PUZZLE);
-    models::Models::puzzleMode().setLevel("normal", 6);
-    game.context().sendSignal(contexts::SIGNAL_PUZZLE_START);
+    game.startPuzzle(6);
     game.waitForScreen("game");
     if (pastTheLineup) {
         game.dismissLineup();
     }
-    const auto& screen = static_cast<const views::GameScreen&>(*game.context().getScreen("game"));
+    const views::GameScreen& screen = game.raceScreen();
     game.waitUntil([&] { return moment(screen); }, "the moment to leave", 60);
     game.run(afterwards);
     game.context().sendSignal(contexts::SIGNAL_OPTION_EXIT_GAMEPLAY_CLICKED);

@@ -4,7 +4,6 @@
 #include "foundation/localization/Locale.h"
 #include "models/Models.h"
 #include "models/game_modes/GameMode.h"
-#include "models/game_modes/PuzzleMode.h"
 #include "support/game/GameDriver.h"
 #include "views/game/GameScreen.h"
 #include "views/options/OptionsScreen.h"
@@ -25,9 +24,7 @@ struct TutorialJourney : testing::TestWithParam<support::Device> {
     TutorialScreen& startFirstRace(int puzzle = 1, int firstHint = 20000) {
         game.tapText(Locale::text(1013));
         game.run(2);
-        models::Models::instance().setGameMode(models::GM_PUZZLE);
-        models::Models::puzzleMode().setLevel("normal", puzzle);
-        game.context().sendSignal(contexts::SIGNAL_PUZZLE_START);
+        game.startPuzzle(puzzle);
         game.dismissLineup();
         game.waitForText(Locale::text(firstHint));
         return dynamic_cast<TutorialScreen&>(*game.context().getScreen("tutorial"));

@@ -12,11 +12,7 @@
 namespace {
 
 using support::Device;
-
-bool inside(const scene::Rect& outer, const scene::Rect& inner) {
-    return inner.x >= outer.x && inner.y >= outer.y && inner.right() <= outer.right() &&
-           inner.y + inner.height <= outer.y + outer.height;
-}
+using support::inside;
 
 /// The open panel on every stage, on the map and in a race: it lies on the stage, and every label fits its box.
 class OptionsLook : public testing::TestWithParam<Device> {};

@@ -12,11 +12,7 @@ namespace {
 
 using app::Publisher;
 using support::Device;
-
-bool inside(const scene::Rect& outer, const scene::Rect& inner) {
-    return inner.x >= outer.x && inner.y >= outer.y && inner.right() <= outer.right() &&
-           inner.y + inner.height <= outer.y + outer.height;
-}
+using support::inside;
 
 /// Every hint of every puzzle, on every stage: the window lies on the stage and the text inside it.
 class TutorialLook : public testing::TestWithParam<Device> {};

@@ -27,7 +27,6 @@ public:
     /// Whole gaps between flags rolled past.
     int wrapCount() const { return _wrapCount; }
     const NumberField& flag(int index) const { return *_flags[index]; }
-    double flagOffset() const { return _flagContainer->y(); }
     bool showsFlags() const { return _flagContainer->parent() != nullptr; }
 
 private:

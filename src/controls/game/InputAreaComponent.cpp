@@ -36,7 +36,7 @@ InputAreaComponent::InputAreaComponent(GameScreenHost& gameScreen) : GameScreenC
 }
 
 void InputAreaComponent::onLoadComplete() {
-    for (auto [area, rect] : {std::pair{_inputArea, _layout.input}, std::pair{_swapArea, _layout.swap}}) {
+    for (const auto& [area, rect] : {std::pair{_inputArea, _layout.input}, std::pair{_swapArea, _layout.swap}}) {
         area->resize(std::max(rect.width, 1.0), std::max(rect.height, 1.0));
         area->setCornerAlphas(0);
         area->setPosition(rect.x, rect.y);

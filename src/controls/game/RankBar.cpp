@@ -13,7 +13,10 @@ namespace {
 constexpr double END_MARGIN = 100;
 } // namespace
 
-RankBar::RankBar(int localId, double rowHeight) : _localId(localId), _rowHeight(zintar::util::toInt(rowHeight)) {}
+RankBar::RankBar(int localId, double rowHeight)
+    : _localId(localId),
+      _rowHeight(zintar::util::toInt(rowHeight)),
+      _shiftSpeed(app::Config::getSimShiftSpeed(rowHeight)) {}
 
 void RankBar::onLoaderInitialized() {
     _page = requestPage(app::Config::at("textures.sim").text());
@@ -28,7 +31,7 @@ void RankBar::onLoadComplete() {
 void RankBar::addProfile(int id) {
     const auto seat = static_cast<int>(_profiles.size());
     const auto profile = add<RankBarProfile>(id, seat, *_page);
-    profile->speed = app::Config::getSimShiftSpeed(_rowHeight);
+    profile->speed = _shiftSpeed;
     const double y =
         app::Config::stageHeight() / 2 + SPACING_REGULAR * seat + (seat > 0 ? SPACING_PLAYER - SPACING_REGULAR : 0);
     profile->setY(y);
@@ -43,8 +46,7 @@ RankBarProfile* RankBar::profileOf(int id) const {
 
 void RankBar::reset() {
     // In the time that a board shifts by a row, a portrait moves a sixtieth of the stage's height.
-    const double speed =
-        app::Config::getSimShiftSpeed(_rowHeight) * (app::Config::stageHeight() / (2 * HALF_ROW_COUNT)) / _rowHeight;
+    const double speed = _shiftSpeed * (app::Config::stageHeight() / (2 * HALF_ROW_COUNT)) / _rowHeight;
     for (const auto& profile : _profiles) {
         profile->speed = speed;
     }

@@ -21,7 +21,7 @@ public:
     static constexpr int DIRECTION_UP = 0;
     static constexpr int DIRECTION_DOWN = 1;
 
-    /// The row height is taken in whole points.
+    /// The row height is the board's; the portraits' speed divides by it in whole points.
     RankBar(int localId, double rowHeight);
 
     /// The racers come in seat order, the local one first.
@@ -44,6 +44,8 @@ protected:
 private:
     int _localId;
     int _rowHeight;
+    /// The boards' own shift speed, from their fractional row height.
+    int _shiftSpeed;
     display::PageAsset _page;
     std::array<scene::TexturePtr, 5> _ranks{};
     std::vector<std::shared_ptr<RankBarProfile>> _profiles;

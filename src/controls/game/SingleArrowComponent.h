@@ -24,7 +24,6 @@ public:
     void syncSim(simulation::Sim& sim) override;
 
     const std::vector<std::shared_ptr<CharacterSendBox>>& characters() const { return _characters; }
-    double motionDistance() const { return _distance; }
 
 private:
     void trigger(int sender);

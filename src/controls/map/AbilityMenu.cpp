@@ -16,7 +16,8 @@ constexpr double PORTRAIT_GAP = 4;
 
 } // namespace
 
-AbilityMenu::AbilityMenu(const zintar::display::PageAsset& page, ButtonSounds sounds, double width, double height) {
+AbilityMenu::AbilityMenu(const zintar::display::PageAsset& page, const ButtonSounds& sounds, double width,
+                         double height) {
     setTouchable(true);
     const app::ConfigNode sets = app::Config::at("puzzle_mode.ability_sets");
     if (sets.size() < SETS) {

@@ -12,7 +12,7 @@ public:
     static constexpr std::size_t SETS = 3;
 
     /// Reads the first three of `puzzle_mode.ability_sets`, which must hold at least three.
-    AbilityMenu(const zintar::display::PageAsset& page, ButtonSounds sounds, double width, double height);
+    AbilityMenu(const zintar::display::PageAsset& page, const ButtonSounds& sounds, double width, double height);
 
     /// Card i takes `locked[i]`, for as many as both have.
     void updateLocks(const std::vector<bool>& locked);

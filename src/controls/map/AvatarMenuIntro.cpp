@@ -25,8 +25,9 @@ constexpr double BUTTON_TOP_GAP = 10;
 
 } // namespace
 
-AvatarMenuIntro::AvatarMenuIntro(const zintar::display::PageAsset& page, zintar::display::SoundAsset<> buttonDownSound,
-                                 zintar::display::SoundAsset<> buttonUpSound, std::function<void()> completeCB)
+AvatarMenuIntro::AvatarMenuIntro(const zintar::display::PageAsset& page,
+                                 const zintar::display::SoundAsset<>& buttonDownSound,
+                                 const zintar::display::SoundAsset<>& buttonUpSound, std::function<void()> completeCB)
     : _completeCB(std::move(completeCB)) {
     setTouchable(true);
     const auto panel = add<zintar::display::controls::MirrorWindow>(page["avatar_bg"]);

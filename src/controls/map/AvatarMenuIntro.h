@@ -11,8 +11,8 @@ namespace controls::map {
 class AvatarMenuIntro : public zintar::display::Sprite {
 public:
     /// `page` is the map's interface page; the first two of `puzzle_mode.avatars` are offered.
-    AvatarMenuIntro(const zintar::display::PageAsset& page, zintar::display::SoundAsset<> buttonDownSound,
-                    zintar::display::SoundAsset<> buttonUpSound, std::function<void()> completeCB);
+    AvatarMenuIntro(const zintar::display::PageAsset& page, const zintar::display::SoundAsset<>& buttonDownSound,
+                    const zintar::display::SoundAsset<>& buttonUpSound, std::function<void()> completeCB);
 
     /// Slides to that y in a second, and remembers where it came from.
     void animateY(double y, scene::Easing easing);

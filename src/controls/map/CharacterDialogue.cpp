@@ -2,7 +2,6 @@
 
 #include "app/Config.h"
 #include "display/controls/MirrorWindow.h"
-#include "foundation/localization/Locale.h"
 #include "platform/Host.h"
 
 #include <algorithm>
@@ -13,9 +12,6 @@ namespace controls::map {
 namespace {
 
 constexpr double SHADE_ALPHA = 0.45;
-constexpr int CONTINUE_TEXT = 1012;
-constexpr double PROMPT_WIDTH = 300;
-constexpr double PROMPT_HEIGHT = 30;
 constexpr double PROMPT_MARGIN = 10;
 
 constexpr double TEXT_LEFT = 22;
@@ -86,8 +82,8 @@ CharacterDialogue::CharacterDialogue(const zintar::display::PageAsset& page,
     }
     _speech->setX(std::round((width - windowWidth) / 2));
     _speech->setY(restY());
-    _continue = add<controls::ContinueText>(zintar::localization::Locale::text(CONTINUE_TEXT));
-    _continue->setPosition((width - PROMPT_WIDTH) / 2, height - PROMPT_MARGIN - PROMPT_HEIGHT);
+    _continue = add<controls::ContinueText>();
+    _continue->setPosition((width - ContinueText::WIDTH) / 2, height - PROMPT_MARGIN - ContinueText::HEIGHT);
     setVisible(false);
     setTouchable(false);
 }

@@ -28,7 +28,7 @@ constexpr double STAR_GAP = 4;
 
 } // namespace
 
-MascotMenu::MascotMenu(const zintar::display::PageAsset& page, ButtonSounds sounds,
+MascotMenu::MascotMenu(const zintar::display::PageAsset& page, const ButtonSounds& sounds,
                        const std::vector<MascotRecord>& mascots, double width, double height)
     : _page(page) {
     setTouchable(true);

@@ -14,8 +14,8 @@ namespace controls::map {
 class MascotMenu : public zintar::display::Sprite {
 public:
     /// Needs at least one mascot.
-    MascotMenu(const zintar::display::PageAsset& page, ButtonSounds sounds, const std::vector<MascotRecord>& mascots,
-               double width, double height);
+    MascotMenu(const zintar::display::PageAsset& page, const ButtonSounds& sounds,
+               const std::vector<MascotRecord>& mascots, double width, double height);
 
     void update(double deltaTime) { _swipeBox->update(deltaTime); }
     /// Sweeps the strip toward the selected card, from whichever end is further from it.

@@ -29,6 +29,7 @@ MascotTinyField::MascotTinyField(const zintar::display::PageAsset& page, const s
                                  const std::vector<FillerRecord>& fillers) {
     setTouchable(true);
     std::vector<scene::Point> places;
+    places.reserve(PER_TILE);
     for (int j = 0; j < PER_TILE; ++j) {
         places.push_back({std::round(platform::random() * X_SPREAD - X_SPREAD / 2 + SPACING * j),
                           std::round(platform::random() * Y_SPREAD + ROW_STEP * (j % 2))});

@@ -2,7 +2,6 @@
 
 #include "app/Config.h"
 #include "display/App.h"
-#include "foundation/localization/Locale.h"
 
 #include <cmath>
 
@@ -11,9 +10,6 @@ namespace controls::map {
 namespace {
 
 constexpr double SHADE_ALPHA = 0.45;
-constexpr int CONTINUE_TEXT = 1012;
-constexpr double PROMPT_WIDTH = 300;
-constexpr double PROMPT_HEIGHT = 30;
 constexpr double PROMPT_MARGIN = 10;
 
 constexpr std::array<controls::RayLayer, 4> RAY_LAYERS{{
@@ -78,8 +74,8 @@ ResultFlash::ResultFlash(const zintar::display::PageAsset& page, std::vector<zin
         star->centrePivot();
         star->setVisible(false);
     }
-    _continue = add<controls::ContinueText>(zintar::localization::Locale::text(CONTINUE_TEXT));
-    _continue->setPosition((width - PROMPT_WIDTH) / 2, height - PROMPT_MARGIN - PROMPT_HEIGHT);
+    _continue = add<controls::ContinueText>();
+    _continue->setPosition((width - ContinueText::WIDTH) / 2, height - PROMPT_MARGIN - ContinueText::HEIGHT);
     setVisible(false);
 }
 
@@ -136,7 +132,11 @@ void ResultFlash::trigger(int stars, const std::string& avatar, bool isHardMode)
             .setDelay(start);
         later(start + ROW_SOUND_DELAY, [this] { playResultSound(); });
     }
-    later(base + ROW_STAGGER * static_cast<double>(_notifications.size()), [this] {
+    // The prompt waits for the last row to land: a flash that took its tap while a row still rose would be dismissed
+    // with that row half way up the stage.
+    const double rowsLanded =
+        _notifications.empty() ? base : base + ROW_STAGGER * static_cast<double>(_notifications.size() - 1) + ROW_TIME;
+    later(rowsLanded, [this] {
         _continue->show();
         _ready = true;
     });

@@ -48,9 +48,9 @@ void Villain::update() {
     for (const auto& wheel : _wheels) {
         wheel->positionalRotation(x());
     }
-    const double cycle = _FRAME_STEP_DISTANCE * _FRAME_COUNT;
+    const double cycle = FRAME_STEP_DISTANCE * FRAME_COUNT;
     const int distance = static_cast<int>(std::abs(std::fmod(x(), cycle)));
-    const int frame = 1 + std::min(_FRAME_COUNT - 1, static_cast<int>(distance / _FRAME_STEP_DISTANCE));
+    const int frame = 1 + std::min(FRAME_COUNT - 1, static_cast<int>(distance / FRAME_STEP_DISTANCE));
     if (frame != _animationFrame) {
         _animationFrame = frame;
         _figure->setTexture(_page[frameName(frame)]);

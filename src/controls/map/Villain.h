@@ -17,8 +17,8 @@ public:
     int animationFrame() const { return _animationFrame; }
 
 private:
-    static constexpr double _FRAME_STEP_DISTANCE = 13;
-    static constexpr int _FRAME_COUNT = 3;
+    static constexpr double FRAME_STEP_DISTANCE = 13;
+    static constexpr int FRAME_COUNT = 3;
 
     zintar::display::PageAsset _page;
     int _animationFrame = 1;

@@ -35,7 +35,6 @@ public:
     AimPath* cannonAimPath() const { return _cannonAimPath.get(); }
     AimPath* lockedAimPath() const { return _lockedAimPath.get(); }
     simulation::SimVector origin() const { return _origin; }
-    double firstRunLength() const { return _firstRunLength; }
 
 protected:
     void onLoaderInitialized() override;

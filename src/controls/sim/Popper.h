@@ -31,7 +31,6 @@ public:
     // What the chain and the row stand at.
     const std::vector<double>& delays() const { return _delays; }
     const std::vector<double>& lineTimers() const { return _lineTimers; }
-    int popCount() const { return _popCount; }
     const app::SoundTransform& leftPan() const { return _leftPan; }
     const app::SoundTransform& rightPan() const { return _rightPan; }
 

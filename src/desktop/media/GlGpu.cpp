@@ -117,12 +117,6 @@ Bitmap GlGpu::readWindow() {
     return bitmap;
 }
 
-Bitmap GlGpu::readTexture(const platform::GpuTexture& texture) {
-    const auto& glTexture = static_cast<const GlTexture&>(texture);
-    bindTexture(glTexture);
-    return readPixels(glTexture.size());
-}
-
 void GlGpu::bindScreen() {
     _target = nullptr;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);

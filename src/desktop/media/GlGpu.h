@@ -42,8 +42,6 @@ public:
 
     /// The whole window, opaque.
     platform::Bitmap readWindow();
-    /// With premultiplied alpha, as the GPU holds it.
-    platform::Bitmap readTexture(const platform::GpuTexture& texture);
 
 private:
     void bindScreen();

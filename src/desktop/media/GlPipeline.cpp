@@ -101,12 +101,17 @@ void setUpIndices() {
                  GL_STATIC_DRAW);
 }
 
+/// GL takes an offset into the bound buffer in the place of a pointer.
+const void* bufferOffset(std::size_t offset) {
+    return reinterpret_cast<const void*>(offset); // NOLINT(performance-no-int-to-ptr)
+}
+
 void setUpVertices() {
-    const auto at = [](std::size_t offset) { return reinterpret_cast<const void*>(offset); };
     bindNewBuffer(GL_ARRAY_BUFFER);
-    glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, sizeof(GpuVertex), at(offsetof(GpuVertex, x)));
-    glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(GpuVertex), at(offsetof(GpuVertex, colour)));
-    glVertexAttribIPointer(2, 1, GL_UNSIGNED_INT, sizeof(GpuVertex), at(offsetof(GpuVertex, slot)));
+    glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, sizeof(GpuVertex), bufferOffset(offsetof(GpuVertex, x)));
+    glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(GpuVertex),
+                          bufferOffset(offsetof(GpuVertex, colour)));
+    glVertexAttribIPointer(2, 1, GL_UNSIGNED_INT, sizeof(GpuVertex), bufferOffset(offsetof(GpuVertex, slot)));
     for (const GLuint attribute : {0, 1, 2}) {
         glEnableVertexAttribArray(attribute);
     }
@@ -124,7 +129,7 @@ GLuint makeSampler(bool smooth, bool mipmaps) {
 
 void drawQuads(std::size_t first, std::size_t count) {
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(6 * count), GL_UNSIGNED_SHORT,
-                   reinterpret_cast<const void*>(6 * first * sizeof(GLushort)));
+                   bufferOffset(6 * first * sizeof(GLushort)));
 }
 
 bool rendersInSoftware() {

@@ -75,7 +75,9 @@ private:
                 std::from_chars(text.text, text.text + text.text_length, scale);
             }
         }
-        if (!(scale >= MIN_SCALE && scale <= MAX_SCALE)) {
+        // Asked as a range, so that NaN falls outside it.
+        const bool inRange = scale >= MIN_SCALE && scale <= MAX_SCALE;
+        if (!inRange) {
             png_error(_png, "the picture's scale is out of range");
         }
         return scale;

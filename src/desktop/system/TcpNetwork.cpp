@@ -26,7 +26,7 @@ public:
 
     void open(const std::string& host, int port) {
         _resolver.async_resolve(host, std::to_string(port), then([this](const tcp::resolver::results_type& endpoints) {
-                                    asio::async_connect(_socket, endpoints, then([this](auto) { onConnect(); }));
+                                    asio::async_connect(_socket, endpoints, then([this](const auto&) { onConnect(); }));
                                 }));
     }
 
@@ -41,7 +41,7 @@ public:
         _state = State::Closed;
         _resolver.cancel();
         asio::error_code ignored;
-        _socket.close(ignored);
+        static_cast<void>(_socket.close(ignored));
     }
 
 private:
@@ -73,7 +73,7 @@ private:
     void onConnect() {
         _state = State::Connected;
         asio::error_code ignored;
-        _socket.set_option(tcp::no_delay(true), ignored);
+        static_cast<void>(_socket.set_option(tcp::no_delay(true), ignored));
         read();
         if (_callbacks.onConnect) {
             _callbacks.onConnect();

@@ -11,7 +11,7 @@ public:
     /// has been through Janitor::guard.
     template <class... Arguments, class Function>
     static std::function<void(Arguments...)> create(Function func) {
-        return [func = std::move(func)](Arguments... arguments) { call([=] { func(arguments...); }); };
+        return [func = std::move(func)](const Arguments&... arguments) { call([=] { func(arguments...); }); };
     }
 
 private:

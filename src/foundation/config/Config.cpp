@@ -61,7 +61,7 @@ CleanText clean(std::string_view text) {
         } else if (text[i] == '#') {
             next = endOfComment(text, i) + 1;
             copy(next - 1, next);
-        } else if (!isBlank(text[i]) && !(text[i] == ',' && isTrailingComma(text, i))) {
+        } else if (!isBlank(text[i]) && (text[i] != ',' || !isTrailingComma(text, i))) {
             copy(i, next);
         }
     }

@@ -115,6 +115,7 @@ std::size_t ConfigNode::size() const {
 std::vector<ConfigNode> ConfigNode::items() const {
     expect(!exists() || isList(), "a list");
     std::vector<ConfigNode> nodes;
+    nodes.reserve(size());
     for (std::size_t i = 0; i < size(); ++i) {
         nodes.push_back(at(i));
     }

@@ -7,12 +7,10 @@ class EventDispatcher;
 /// One dispatch in progress. A listener takes it as its first parameter when it needs the source or wants to stop it.
 class Event {
 public:
-    explicit Event(EventDispatcher* target = nullptr) : _target(target), _currentTarget(target) {}
+    explicit Event(EventDispatcher* target = nullptr) : _target(target) {}
 
     /// Where the event was dispatched.
     EventDispatcher* target() const { return _target; }
-    /// Whose listeners are being called: the target or, while bubbling, one of its ancestors.
-    EventDispatcher* currentTarget() const { return _currentTarget; }
 
     /// No further ancestor hears the event.
     void stopPropagation() { _stopped = true; }
@@ -24,7 +22,6 @@ private:
     friend class ListenerTable;
 
     EventDispatcher* _target;
-    EventDispatcher* _currentTarget;
     bool _stopped = false;
     bool _stoppedAtOnce = false;
 };

@@ -41,7 +41,6 @@ void EventDispatcher::extendRoute(Stop& first, Stop& last, const Key& key, const
     }
     Event event(first.dispatcher);
     for (const Stop* stop = &first; stop && !event._stopped; stop = stop->next) {
-        event._currentTarget = stop->dispatcher;
         if (const auto& listeners = stop->dispatcher->_listeners) {
             listeners->call(key, event, datum);
         }

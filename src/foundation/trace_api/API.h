@@ -19,10 +19,4 @@ public:
     static void call(std::string_view name, std::initializer_list<Argument> args, util::ByteBuffer* output);
 };
 
-/// A buffer that holds one zero byte.
-class Zero : public util::ByteBuffer {
-public:
-    Zero() { write8(0); }
-};
-
 } // namespace zintar::trace_api

@@ -35,7 +35,6 @@ public:
     void write8(std::int64_t value) { writeLowBytes(value, 1); }
     void write16(std::int64_t value) { writeLowBytes(value, 2); }
     void write32(std::int64_t value) { writeLowBytes(value, 4); }
-    void writeBool(bool value) { write8(value ? 1 : 0); }
     void writeBytes(std::span<const std::uint8_t> bytes);
     /// A 16-bit byte length, then the UTF-8. Throws, having written nothing, for more than 65535 bytes.
     void writeString(std::string_view text);
@@ -48,7 +47,6 @@ public:
     std::int16_t readI16() { return static_cast<std::int16_t>(readUnsigned(2)); }
     std::uint32_t readU32() { return readUnsigned(4); }
     std::int32_t readI32() { return static_cast<std::int32_t>(readUnsigned(4)); }
-    bool readBool() { return readU8() != 0; }
     /// A view of the next bytes, valid until the buffer is changed.
     std::span<const std::uint8_t> readBytes(std::size_t count);
     std::string readString();

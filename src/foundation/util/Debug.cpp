@@ -6,10 +6,6 @@
 
 namespace zintar::util {
 
-namespace {
-int nextObjectId = 100;
-}
-
 void Debug::assertThat(bool expr, std::string_view message) {
     if (!platform::host().device().debugBuild) {
         throw Error("Please place asserts in debug-only code");
@@ -24,7 +20,5 @@ void Debug::sleep(double seconds) {
     while (platform::milliseconds() < end) {
     }
 }
-
-ObjectId::ObjectId() : id(nextObjectId++) {}
 
 } // namespace zintar::util

@@ -19,15 +19,4 @@ public:
     static void sleep(double seconds);
 };
 
-/// Numbers instances, from 100, to tell them apart in a debugger.
-struct ObjectId {
-    ObjectId();
-
-    int id;
-};
-
-/// Reserved names of the package.
-struct JSON {};
-struct WeakRef {};
-
 } // namespace zintar::util

@@ -18,8 +18,6 @@ public:
     void setState(std::string_view state) override;
     void onShow() override;
 
-    const std::string& screenState() const { return _screenState; }
-
     /// "Welcome!" outside the puzzle race; otherwise the puzzle's group and number.
     static std::string lineupTitle();
 

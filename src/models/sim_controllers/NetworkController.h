@@ -25,7 +25,6 @@ public:
     void pushTick(int tick, Events events);
     /// Arrived ticks not yet run.
     int maxSimulatableTicks() const { return static_cast<int>(_ticks.size()); }
-    int lastSimulatableTick() const { return _lastSimulatableTick; }
 
 private:
     void onPreSimUpdate(int soFarThisFrame) override;

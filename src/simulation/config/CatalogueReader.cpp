@@ -35,6 +35,7 @@ enum class LoneName { Ignored, Kept };
 std::vector<ActionDef> readActions(const ConfigNode& list, LoneName loneName, const BubbleTypeDB& types) {
     const std::size_t count = (list.items().size() + (loneName == LoneName::Kept ? 1 : 0)) / 2;
     std::vector<ActionDef> actions;
+    actions.reserve(count);
     for (std::size_t i = 0; i < count; ++i) {
         actions.push_back(readAction(list.at(2 * i), list.at(2 * i + 1), types));
     }

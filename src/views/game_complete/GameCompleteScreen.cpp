@@ -20,7 +20,6 @@ using zintar::localization::Locale;
 
 namespace {
 
-constexpr int TEXT_CONTINUE = 1012;
 constexpr int TEXT_RANK_HEADER = 1101;
 constexpr int TEXT_HEIGHT_HEADER = 1102;
 constexpr int TEXT_BUBBLES_HEADER = 1103;
@@ -47,8 +46,6 @@ constexpr double TITLE_TEXT_HEIGHT = 34;
 constexpr double TITLE_FONT_SIZE = 28;
 /// The continue prompt's middle, from the stage's bottom edge.
 constexpr double CONTINUE_RISE = 38;
-constexpr double CONTINUE_WIDTH = 300;
-constexpr double CONTINUE_HEIGHT = 30;
 
 /// Below the screen, where the stage comes from and goes.
 constexpr double OFF_STAGE = 100;
@@ -160,9 +157,9 @@ void GameCompleteScreen::onLoadComplete() {
     _inputArea = add<display::TouchBG>(width, height, [this] { onInputTouched(); });
     _inputArea->setVisible(false);
 
-    _continueText = add<controls::ContinueText>(Locale::text(TEXT_CONTINUE));
-    _continueText->setPosition(std::round((width - CONTINUE_WIDTH) / 2),
-                               std::round(height - CONTINUE_RISE - CONTINUE_HEIGHT / 2));
+    _continueText = add<controls::ContinueText>();
+    _continueText->setPosition(std::round((width - controls::ContinueText::WIDTH) / 2),
+                               std::round(height - CONTINUE_RISE - controls::ContinueText::HEIGHT / 2));
 
     if (_pendingAtlases) {
         const Atlases atlases = std::move(*_pendingAtlases);
@@ -190,6 +187,9 @@ void GameCompleteScreen::buildStage() {
         _gears[i] = _stage->add<controls::Gear>(gear, BIG_GEAR_DIAMETER);
         _gears[i]->setPosition(hubs[i].x, hubs[i].y);
     }
+    // The lower pair is the upper one's mirror image, so it turns the other way as the stage travels.
+    _gears[2]->setScaleY(-1);
+    _gears[3]->setScaleY(-1);
 
     _pillarContainer = _stage->add<display::Sprite>();
     _pillarContainer->setForcedSize(width, height);
@@ -327,12 +327,14 @@ void GameCompleteScreen::showStats(const app::Standings& standings, const Player
     _table->addRow(nullptr, {Locale::text(TEXT_RANK_HEADER), "", Locale::text(TEXT_HEIGHT_HEADER),
                              Locale::text(TEXT_BUBBLES_HEADER)});
 
-    int r = 0;
-    for (const models::PlayerStats* standing : standings) {
+    // A placing is the standing's own, also when a standing before it has no cart.
+    for (std::size_t place = 0; place < standings.size(); ++place) {
+        const models::PlayerStats* standing = standings[place];
         PlayerCart* cart = findCart(standing->id());
         if (!cart) {
             continue;
         }
+        const int r = static_cast<int>(place);
         cart->setRank(r);
         cart->setEmotion(static_cast<std::size_t>(r) < EMOTION_BY_RANK.size() ? EMOTION_BY_RANK[r] : "neutral");
         const double endY = platformHeight - CART_Y + CHARACTER_SPACE * _scale + r * step;
@@ -351,7 +353,6 @@ void GameCompleteScreen::showStats(const app::Standings& standings, const Player
             _table->addRow(nullptr, {std::to_string(r + 1), player->name(), std::to_string(standing->currentScore()),
                                      std::to_string(standing->bubbleCount())});
         }
-        ++r;
     }
     _inputArea->setVisible(false);
 }

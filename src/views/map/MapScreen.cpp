@@ -3,6 +3,7 @@
 #include "app/Config.h"
 #include "display/InteractiveSprite.h"
 #include "foundation/localization/Locale.h"
+#include "foundation/util/Numbers.h"
 #include "models/Mission.h"
 #include "models/Puzzle.h"
 #include "models/user_profile/PuzzleModeModule.h"
@@ -74,11 +75,6 @@ constexpr double INTRO_TRAIN_LANDSCAPE = 7;
 constexpr double INTRO_VILLAIN_LANDSCAPE = 7.8;
 constexpr double INTRO_MAP_LANDSCAPE = 6.8;
 
-/// Halves upward, as the layout has always rounded.
-double roundHalfUp(double value) {
-    return std::floor(value + 0.5);
-}
-
 /// The pieces play their sounds as plain sounds.
 display::SoundAsset<> plain(const app::SoundAsset& sound) {
     return {sound.asset(), sound.uri()};
@@ -86,6 +82,7 @@ display::SoundAsset<> plain(const app::SoundAsset& sound) {
 
 std::vector<display::SoundAsset<>> plain(const std::vector<app::SoundAsset>& sounds) {
     std::vector<display::SoundAsset<>> converted;
+    converted.reserve(sounds.size());
     for (const app::SoundAsset& sound : sounds) {
         converted.push_back(plain(sound));
     }
@@ -296,7 +293,8 @@ void MapScreen::setupMap(std::string_view mode, const std::vector<models::Missio
     }
     _motion.setCrowd(_crowd.get());
 
-    _signSpacing = std::min(roundHalfUp(Config::stageWidth() / 2) - PORTRAIT_SPACING_MARGIN, PORTRAIT_SPACING_MAX);
+    _signSpacing =
+        std::min(zintar::util::roundHalfUp(Config::stageWidth() / 2) - PORTRAIT_SPACING_MARGIN, PORTRAIT_SPACING_MAX);
     for (std::size_t k = 0; k < puzzles.size() && signLayer; ++k) {
         const models::Puzzle& puzzle = puzzles[k];
         const std::size_t mission = k / SIGNS_PER_MISSION;
@@ -742,7 +740,7 @@ void MapScreen::showResults(const Earnings& earnings, int lastStars) {
     delayCall(RESULTS_DELAY, [this, lastStars] { _flash->trigger(lastStars, _avatar, _state.isHard()); });
     hideUI();
     if (const std::optional<std::string>& mascot = _wizard->unlockedMascot()) {
-        _flash->addNotification(Locale::text(TEXT_MASCOT_FREED), *mascot);
+        _flash->addNotification(Locale::text(TEXT_MASCOT_FREED), mascot);
     }
 }
 
@@ -750,8 +748,9 @@ void MapScreen::onResultsHidden() {
     if (_state.unlockPuzzle != NONE) {
         unlockPuzzle();
     }
-    dispatchEvent(RESULTS_DISMISSED);
+    // Before the dismissal, whose closing dialogue of the story takes the controls away again.
     showUI();
+    dispatchEvent(RESULTS_DISMISSED);
     releaseEarnings();
 }
 
@@ -875,7 +874,8 @@ void MapScreen::updateArrowVisibility() {
         return;
     }
     const ArrowVisibility arrows = arrowVisibility(_state);
-    const bool slideIn = !coverUp();
+    // The flash holds them back as well: a refresh while it is up must not slide them in under it.
+    const bool slideIn = !coverUp() && _flash->isHiding();
     const auto apply = [&](scene::Node& holder, bool shown, auto animate) {
         if (shown) {
             holder.setVisible(true);
@@ -906,7 +906,8 @@ void MapScreen::updateSwapMode() {
     }
     if (!_state.hasNextIncomplete() || !_state.isNormal()) {
         modeList->setVisible(true);
-        if (!_wizard->visible()) {
+        // A refresh can come while the result flash or a dialogue is up, which would leave the list under them.
+        if (_isScreenReady && !_wizard->visible() && _flash->isHiding() && !_dialogue->visible()) {
             _controls->animateModeList(true);
         }
     } else {
@@ -1004,6 +1005,7 @@ void MapScreen::turnToMission(int mission) {
 void MapScreen::onMissionClick(int mission) {
     const std::vector<int> comments = [this] {
         std::vector<int> ids;
+        ids.reserve(_signs.size());
         for (const auto& sign : _signs) {
             ids.push_back(sign->dialogueComment());
         }

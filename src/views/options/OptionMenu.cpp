@@ -26,7 +26,7 @@ constexpr int SLOT_COUNT = 3;
 
 } // namespace
 
-OptionMenu::OptionMenu(const display::PageAsset& page, controls::ButtonSounds sounds) {
+OptionMenu::OptionMenu(const display::PageAsset& page, const controls::ButtonSounds& sounds) {
     setTouchable(true);
     _menu = add<display::controls::MirrorWindow>(page["option_bg"]);
     _menu->setTouchable(true);

@@ -22,7 +22,7 @@ public:
     static constexpr double PADDING = 10;
     static constexpr double CHECK_SHADOW = 2;
 
-    OptionMenu(const display::PageAsset& page, controls::ButtonSounds sounds);
+    OptionMenu(const display::PageAsset& page, const controls::ButtonSounds& sounds);
 
     void setSoundState(bool state) { _sound->setChecked(state); }
     void setMusicState(bool state) { _music->setChecked(state); }

@@ -61,10 +61,13 @@ TEST_F(StandingsTest, PortraitsStartBelowTheLocalOneAndMoveAStageSixtiethPerRowO
     }
     EXPECT_EQ(starts, (std::vector<double>{300, 345, 370, 395, 420}));
 
+    // Until a reset they glide at the boards' own shift speed; after it, the boards' speed times a sixtieth of the
+    // stage over the row height in whole points, so about 10 points in the time that a board shifts by a row.
+    const int shiftSpeed = app::Config::getSimShiftSpeed(rowHeight);
+    EXPECT_EQ(bar->profiles()[1]->speed, shiftSpeed);
     bar->reset();
-    const double wholeRow = static_cast<int>(rowHeight);
-    const double secondsPerRow = wholeRow / app::Config::getSimShiftSpeed(wholeRow);
-    EXPECT_NEAR(bar->profiles()[1]->speed * secondsPerRow, 10, 1e-9);
+    EXPECT_DOUBLE_EQ(bar->profiles()[1]->speed, shiftSpeed * 10.0 / static_cast<int>(rowHeight));
+    EXPECT_NEAR(bar->profiles()[1]->speed * rowHeight / shiftSpeed, 10, 0.5);
 }
 
 TEST_F(StandingsTest, TheLadderSpreadsByHeightDifferenceAndClampsAtThirtyRows) {

@@ -1,13 +1,16 @@
 #include "support/game/GameDriver.h"
 
 #include "app/Config.h"
+#include "contexts/Flow.h"
 #include "desktop/system/SystemHost.h"
 #include "main/BubbleMain.h"
 #include "models/Models.h"
+#include "models/game_modes/PuzzleMode.h"
 #include "models/user_profile/PuzzleModeModule.h"
 #include "models/user_profile/SharedModule.h"
 #include "scene/TextField.h"
 #include "shell/App.h"
+#include "views/game/GameScreen.h"
 #include "views/game_complete/GameCompleteScreen.h"
 
 #include <fmt/format.h>
@@ -162,6 +165,16 @@ void GameDriver::tapText(std::string_view text) {
     };
     waitUntil(hasComeToRest, fmt::format("the text '{}' to come to rest", text));
     tap(*last);
+}
+
+void GameDriver::startPuzzle(int puzzle) {
+    models::Models::instance().setGameMode(models::GM_PUZZLE);
+    models::Models::puzzleMode().setLevel("normal", puzzle);
+    context().sendSignal(contexts::SIGNAL_PUZZLE_START);
+}
+
+views::GameScreen& GameDriver::raceScreen() {
+    return dynamic_cast<views::GameScreen&>(*context().getScreen("game"));
 }
 
 void GameDriver::dismissLineup() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "contexts/BaseContext.h"
+#include "scene/Geometry.h"
 #include "support/graphics/OffscreenMedia.h"
 
 #include <functional>
@@ -15,12 +16,22 @@ namespace models {
 class PuzzleModeModule;
 }
 
+namespace views {
+class GameScreen;
+}
+
 namespace support {
 
 /// Stages of 800 x 600, 390 x 585 and 1067 x 600. The last two are installed applications.
 enum class Device { Desktop, Phone, Tablet };
 
 std::ostream& operator<<(std::ostream& out, Device device);
+
+/// Whether `inner` lies wholly within `outer`, edges included: how a layout is checked to fit its stage.
+inline bool inside(const scene::Rect& outer, const scene::Rect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.right() <= outer.right() &&
+           inner.bottom() <= outer.bottom();
+}
 
 struct GameOptions {
     Device device = Device::Desktop;
@@ -103,6 +114,11 @@ public:
     void tap(const scene::Node& node);
     /// Waits for the text to appear and come to rest, then taps it.
     void tapText(std::string_view text);
+    /// Starts a race on a puzzle of the normal group through the models, as the map does once one has been chosen.
+    /// The first four puzzles are lessons, which pause the race to explain themselves.
+    void startPuzzle(int puzzle);
+    /// The race screen, which must be there.
+    views::GameScreen& raceScreen();
     /// Waits for the lineup before a race, and taps it away so that the race comes in.
     void dismissLineup();
     /// Waits for the results after a race to take touches, and taps them away, which ends the race screen too.

@@ -3,7 +3,6 @@
 #include "views/game/GameScreen.h"
 
 #include "app/Publisher.h"
-#include "contexts/Flow.h"
 #include "controls/game/AnimationComponent.h"
 #include "controls/game/BubbleTransferComponent.h"
 #include "controls/game/CharacterTextureComponent.h"
@@ -18,7 +17,6 @@
 #include "foundation/janitor/Janitor.h"
 #include "models/Models.h"
 #include "models/game_modes/GameMode.h"
-#include "models/game_modes/PuzzleMode.h"
 #include "scene/Quad.h"
 #include "simulation/Sim.h"
 #include "support/game/GameDriver.h"
@@ -38,13 +36,10 @@ struct RaceScreenTest : testing::Test {
 
     GameScreen& start() {
         game.tapText("Tap to start");
-        models::Models::instance().setGameMode(models::GM_PUZZLE);
-        // The first four puzzles are lessons, which pause the race to explain themselves.
-        models::Models::puzzleMode().setLevel("normal", 5);
-        game.context().sendSignal(contexts::SIGNAL_PUZZLE_START);
+        game.startPuzzle(5);
         game.waitForScreen("game");
         game.dismissLineup();
-        return static_cast<GameScreen&>(*game.context().getScreen("game"));
+        return game.raceScreen();
     }
 
     GameScreen& startAndCountDown() {

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using controls::game_complete::PlayerCart;
@@ -37,9 +39,7 @@ TEST(CartWidthTest, FollowsTheRoomThatEachSlotHas) {
 struct ResultsScreenTest : testing::Test {
     GameCompleteScreen& startToLineup() {
         game.tapText("Tap to start");
-        models::Models::instance().setGameMode(models::GM_PUZZLE);
-        models::Models::puzzleMode().setLevel("normal", 5);
-        game.context().sendSignal(contexts::SIGNAL_PUZZLE_START);
+        game.startPuzzle(5);
         game.waitForScreen("game_complete");
         return screen();
     }
@@ -159,6 +159,31 @@ TEST_F(ResultsScreenTest, TheCartsStopFromTheLastToTheWinnerAndTheGearsStopWithT
         ++local;
     }
     EXPECT_EQ(results.titleText()->text(), zintar::localization::Locale::text(1200 + local));
+    leave();
+}
+
+TEST_F(ResultsScreenTest, APlacingIsTheStandingsOwnEvenAfterAStandingWithoutACart) {
+    GameCompleteScreen& results = raceToResults();
+    GameCompleteScreen::Players players;
+    for (const auto& player : models::Models::gameMode().players()) {
+        players.push_back(player.get());
+    }
+    // A leader who has no cart on this screen, ahead of the race's five.
+    models::PlayerStats stranger(9999);
+    app::Standings standings{&stranger};
+    for (models::PlayerStats* standing : models::Models::playerStats().list()) {
+        standings.push_back(standing);
+    }
+    results.showStats(standings, players);
+    for (std::size_t place = 1; place < standings.size(); ++place) {
+        const auto cart =
+            std::ranges::find_if(results.carts(), [&](const auto& c) { return c->id() == standings[place]->id(); });
+        ASSERT_NE(cart, results.carts().end());
+        EXPECT_EQ((*cart)->rank(), static_cast<int>(place));
+    }
+    const auto winner =
+        std::ranges::find_if(results.carts(), [&](const auto& c) { return c->id() == standings[1]->id(); });
+    EXPECT_EQ((*winner)->emotion(), "happy2");
     leave();
 }
 

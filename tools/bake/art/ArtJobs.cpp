@@ -36,6 +36,7 @@ Job pictureJob(const Path& path, const Page& page) {
 Job pageJob(const Path& path, const Page& page) {
     const auto make = [&page, name = path.filename()](const Path& folder) {
         std::vector<Bitmap> pictures;
+        pictures.reserve(page.frames.size());
         for (const Frame& frame : page.frames) {
             pictures.push_back(renderFrame(frame));
         }
@@ -59,6 +60,7 @@ Job fontJob(const Path& path, const Font& font) {
 
 std::vector<Job> artJobs(const Art& art) {
     std::vector<Job> jobs;
+    jobs.reserve(art.pages.size() + art.fonts.size());
     for (const auto& [path, page] : art.pages) {
         jobs.push_back(page.isSinglePicture ? pictureJob(path, page) : pageJob(path, page));
     }

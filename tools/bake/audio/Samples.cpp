@@ -40,7 +40,8 @@ void Samples::endAt(std::size_t length) {
     _values.resize(length * _channels);
     const std::size_t fade = length / FADE_DIVISOR;
     for (std::size_t i = 0; i < fade * _channels; ++i) {
-        const double angle = std::numbers::pi * static_cast<double>(i / _channels) / static_cast<double>(fade);
+        const std::size_t fromEnd = i / _channels;
+        const double angle = std::numbers::pi * static_cast<double>(fromEnd) / static_cast<double>(fade);
         _values[_values.size() - 1 - i] *= static_cast<float>((1 - std::cos(angle)) / 2);
     }
 }

@@ -75,7 +75,7 @@ private:
     Value negation() { return acceptWord("not") ? Value(!negation().isTrue()) : comparison(); }
 
     Value comparison() {
-        const Value left = sum();
+        Value left = sum();
         if (accept("==")) {
             return left == sum();
         }

@@ -14,14 +14,12 @@ bool MapParticle::update(double deltaTime) {
     elapsedTime += deltaTime;
     // The boards' rule, without their pull.
     particle_motion::forEachSubStep(deltaTime, [this](double h) { particle_motion::move(*this, h); });
-    if (elapsedTime < fadeStartTime) {
-        alpha = startAlpha;
-    } else if (lifetime > fadeStartTime) {
+    // Before its fade the particle keeps its look, and a fade that would start at or after the end never shows.
+    if (elapsedTime >= fadeStartTime && lifetime > fadeStartTime) {
         const double f = std::min((elapsedTime - fadeStartTime) / (lifetime - fadeStartTime), 1.0);
         alpha = startAlpha * (1 - f);
         scale = startScale + (endScale - startScale) * f;
     } else {
-        // A fade that would start at or after the end never shows.
         alpha = startAlpha;
     }
     return elapsedTime >= lifetime;
