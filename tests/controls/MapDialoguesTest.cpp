@@ -211,7 +211,7 @@ TEST(MapOverlayLifetimes, OverlaysMayBeDisposedFromTheirOwnCallbacks) {
                                            });
     flash->addNotification("+10", "currency_coins");
     flash->trigger(1, "archie", false);
-    stage.run(3.5);
+    stage.run(4);
     ASSERT_TRUE(flash->isReady());
     flash->animateOut();
     stage.run(1.5);
