@@ -1,8 +1,8 @@
 // From launch to the title and on into a race, with nothing rasterised: the processor time until the title is up,
-// the longest that any frame took on the way (the loads of the title, the map and the race screen among them), and
-// the resident memory at each stop. In virtual time a frame waits for every decode asked for before it, so its wall
-// time counts the decoding too; the main thread's processor time is the work that holds a frame up once decoding
-// goes on beside it, as it does in the game.
+// the main thread's share of it that goes before the game's first frame, the longest that any frame took on the way
+// (the loads of the title, the map and the race screen among them), and the resident memory at each stop. In virtual
+// time a frame waits for every decode asked for before it, so its wall time counts the decoding too; the main thread's
+// processor time is the work that holds a frame up once decoding goes on beside it, as it does in the game.
 
 #include "support/game/GameDriver.h"
 #include "support/monkey/Footprint.h"
@@ -52,6 +52,8 @@ void QuickStart(benchmark::State& state) {
         const double startThreadCpu = processorSeconds(CLOCK_THREAD_CPUTIME_ID);
         Worst title;
         support::GameDriver game;
+        // Opening the window and the first frames, which with software rendering compile its shaders.
+        state.counters["main_thread_ms_launch"] = (processorSeconds(CLOCK_THREAD_CPUTIME_ID) - startThreadCpu) * 1000;
         // The process's time includes the software renderer's threads and the decoder's; the main thread's does not.
         runTimed(game, [&] { return game.findText("Tap to start") != nullptr; }, title);
         state.counters["cpu_s_to_title"] = processorSeconds() - startCpu;

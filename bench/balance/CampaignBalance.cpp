@@ -9,6 +9,9 @@
 #include "models/player_stats/PlayerStatsSet.h"
 #include "support/models/ModelWorld.h"
 
+#include <CLI/App.hpp>
+#include <CLI/Config.hpp>
+#include <CLI/Formatter.hpp>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,9 +19,7 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -119,15 +120,6 @@ pid_t spawn(const Case& job, int races, int out) {
     _exit(written && !tally.failed ? 0 : 1);
 }
 
-std::vector<std::string> split(const std::string& text) {
-    std::vector<std::string> parts;
-    std::stringstream stream(text);
-    for (std::string part; std::getline(stream, part, ',');) {
-        parts.push_back(part);
-    }
-    return parts;
-}
-
 struct Options {
     int races = 100;
     int jobs = 4;
@@ -136,34 +128,32 @@ struct Options {
     bool byPuzzle = false;
 };
 
+/// Exits with a message, as CLI11 does, for a flag it cannot read.
 Options readOptions(int argc, char** argv) {
     Options options;
-    for (int k = 1; k + 1 < argc; k += 2) {
-        const std::string key = argv[k];
-        const std::string value = argv[k + 1];
-        if (key == "--races") {
-            options.races = std::max(1, std::atoi(value.c_str()));
-        } else if (key == "--jobs") {
-            options.jobs = std::max(1, std::atoi(value.c_str()));
-        } else if (key == "--groups") {
-            options.groups = split(value);
-        } else if (key == "--missions") {
-            options.missions.clear();
-            for (const std::string& mission : split(value)) {
-                options.missions.push_back(std::clamp(std::atoi(mission.c_str()), 1, MISSIONS));
-            }
-        } else if (key == "--by-puzzle") {
-            options.byPuzzle = value == "yes";
-        } else if (key == "--skills") {
-            const auto skills = split(value);
-            for (std::size_t s = 0; s < std::min(skills.size(), strengths.size()); ++s) {
-                strengths[s].skill = std::atof(skills[s].c_str());
-            }
-        } else {
-            std::fprintf(stderr, "Unknown option %s\n", key.c_str());
-            std::exit(2);
-        }
+    std::vector<double> skills;
+    std::string byPuzzle = "no";
+    CLI::App flags("Races the campaign with an AI in the user's seat and prints its balance table.", "plimbo_balance");
+    flags.add_option("--races", options.races, "Races of each mission and strength")->check(CLI::Range(1, 100000));
+    flags.add_option("--jobs", options.jobs, "Processes at once")->check(CLI::Range(1, 256));
+    flags.add_option("--groups", options.groups, "Puzzle groups")->delimiter(',');
+    flags.add_option("--missions", options.missions, "Missions, from 1")
+        ->delimiter(',')
+        ->check(CLI::Range(1, MISSIONS));
+    flags.add_option("--skills", skills, "Skills of the beginner, the practised player and the expert")
+        ->delimiter(',')
+        ->expected(1, static_cast<int>(strengths.size()))
+        ->check(CLI::Range(0.0, 1.0));
+    flags.add_option("--by-puzzle", byPuzzle, "A line for every puzzle")->check(CLI::IsMember({"yes", "no"}));
+    try {
+        flags.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        std::exit(flags.exit(error));
     }
+    for (std::size_t s = 0; s < skills.size(); ++s) {
+        strengths[s].skill = skills[s];
+    }
+    options.byPuzzle = byPuzzle == "yes";
     return options;
 }
 

@@ -9,6 +9,7 @@
 namespace zintar::display {
 
 using scene::AtlasRegion;
+using zintar::assets::Asset;
 
 namespace {
 
@@ -40,6 +41,7 @@ DynamicTexturePage::DynamicTexturePage(const std::string& templateUri, const std
 }
 
 void DynamicTexturePage::dispose() {
+    _arrivals.cleanup();
     _atlas.reset();
     Loader::dispose();
 }
@@ -52,7 +54,10 @@ void DynamicTexturePage::onInitialized() {
 }
 
 void DynamicTexturePage::onLoadComplete() {
-    compose();
+    _arrivals.cleanup();
+    if (!_atlas) {
+        compose();
+    }
     release(_template);
     for (auto& [name, part] : _subPages) {
         release(part);
@@ -63,6 +68,22 @@ void DynamicTexturePage::onLoadComplete() {
 void DynamicTexturePage::request(SubPage& page) {
     page.xml = requestAsset("xml:" + page.descriptionPath());
     page.bmp = requestAsset("image:" + page.uri);
+    for (Asset* asset : {page.xml.get(), page.bmp.get()}) {
+        _arrivals.addEventListener(*asset, Asset::LOADED, this, &DynamicTexturePage::composeOnceArrived);
+    }
+}
+
+bool DynamicTexturePage::hasArrived(const SubPage& page) const {
+    return page.xml && page.xml->loaded() && page.bmp && page.bmp->loaded();
+}
+
+void DynamicTexturePage::composeOnceArrived() {
+    const bool partsHaveArrived =
+        std::ranges::all_of(_subPages, [this](const auto& entry) { return hasArrived(entry.second); });
+    if (!_atlas && hasArrived(_template) && partsHaveArrived) {
+        _arrivals.cleanup();
+        compose();
+    }
 }
 
 void DynamicTexturePage::release(SubPage& page) {

@@ -2,6 +2,7 @@
 
 #include "display/Alias.h"
 #include "foundation/assets/Loader.h"
+#include "foundation/janitor/Janitor.h"
 #include "scene/TextureAtlas.h"
 
 #include <map>
@@ -9,7 +10,9 @@
 namespace zintar::display {
 
 /// An atlas composed at run time: each part page is copied into the template's slot that is named like the part's file.
-/// Owned by a loadable sprite, it is ready before that sprite's onLoadComplete.
+/// Owned by a loadable sprite, it is ready before that sprite's onLoadComplete. It is composed as soon as its own
+/// pictures are in, so that the pages of a screen, which arrive over several frames, are not all composed and uploaded
+/// in the one frame that ends the screen's load.
 class DynamicTexturePage : public zintar::assets::Loader {
 public:
     /// The URIs are paths of pictures, each with its ".xml" beside it. Of two parts of one name the later is used.
@@ -40,6 +43,8 @@ private:
 
     void request(SubPage& page);
     void release(SubPage& page);
+    bool hasArrived(const SubPage& page) const;
+    void composeOnceArrived();
     void compose();
     scene::Rect slotOf(const std::string& name, const std::vector<scene::AtlasRegion>& templateRegions) const;
 
@@ -47,6 +52,7 @@ private:
     std::map<std::string, SubPage> _subPages;
     std::shared_ptr<scene::TextureAtlas> _atlas;
     bool _handleLostContext;
+    zintar::janitor::Janitor _arrivals;
 };
 
 } // namespace zintar::display

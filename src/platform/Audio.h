@@ -4,31 +4,63 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <span>
 #include <utility>
 #include <vector>
 
 namespace platform {
 
-/// Decoded audio, which any number of channels may play at once.
+/// Reads a sound's samples in order, a piece at a time, from any frame on.
+class SoundReader {
+public:
+    virtual ~SoundReader() = default;
+
+    /// Fills the start of `out` with whole frames, their samples side by side, and says how many. 0 at the end.
+    virtual std::size_t read(std::span<std::int16_t> out) = 0;
+    virtual void seek(std::size_t frame) = 0;
+};
+
+/// Encoded audio that is decoded as it plays, so that a long tune never lies in memory whole.
+class SoundSource {
+public:
+    virtual ~SoundSource() = default;
+
+    /// Each reader has a position of its own; readers may live on after the source.
+    virtual std::unique_ptr<SoundReader> open() const = 0;
+};
+
+/// Audio that any number of channels may play at once: decoded, or a source decoded as it plays.
 class Sound {
 public:
     /// The samples of one frame lie side by side.
     Sound(std::vector<std::int16_t> samples, int channelCount, int sampleRate)
-        : _samples(std::move(samples)), _channelCount(channelCount), _sampleRate(sampleRate) {}
+        : _samples(std::move(samples)),
+          _frameCount(_samples.size() / channelCount),
+          _channelCount(channelCount),
+          _sampleRate(sampleRate) {}
 
+    Sound(std::shared_ptr<const SoundSource> source, std::size_t frameCount, int channelCount, int sampleRate)
+        : _source(std::move(source)), _frameCount(frameCount), _channelCount(channelCount), _sampleRate(sampleRate) {}
+
+    /// Empty for a streamed sound.
     const std::vector<std::int16_t>& samples() const { return _samples; }
+    /// None for a decoded sound.
+    const std::shared_ptr<const SoundSource>& source() const { return _source; }
     int channelCount() const { return _channelCount; }
     int sampleRate() const { return _sampleRate; }
-    std::size_t frameCount() const { return _samples.size() / _channelCount; }
+    std::size_t frameCount() const { return _frameCount; }
     double lengthMs() const { return 1000.0 * static_cast<double>(frameCount()) / _sampleRate; }
 
-    /// A sample in -1..1. Side 0 is the left; a mono sound is the same on both.
+    /// A sample in -1..1. Side 0 is the left; a mono sound is the same on both. A streamed sound's are all 0 here.
     double sample(std::size_t frame, int side) const {
-        return _samples[frame * _channelCount + side % _channelCount] / 32768.0;
+        const std::size_t index = frame * _channelCount + side % _channelCount;
+        return index < _samples.size() ? _samples[index] / 32768.0 : 0;
     }
 
 private:
     std::vector<std::int16_t> _samples;
+    std::shared_ptr<const SoundSource> _source;
+    std::size_t _frameCount;
     int _channelCount;
     int _sampleRate;
 };

@@ -110,13 +110,18 @@ TEST_P(FlashTest, StarsFlyInAndTheFlashWaitsForItsRowsBeforeItCanBeDismissed) {
     flash->trigger(2, "edith", false);
     EXPECT_FALSE(flash->isHiding());
     EXPECT_EQ(stars(), (std::vector<std::string>{"star_big_on", "star_big_on", "star_big_off"}));
-    // Ready at 2.7 s and half a second for each row.
-    stage.run(4.5);
+    // Rows rise from 2.7 s, half a second apart, and the last one lands a second after it set off.
+    stage.run(5.0);
     tap();
     EXPECT_FALSE(flash->isHiding());
     EXPECT_FALSE(flash->isReady());
     stage.run(0.25);
     EXPECT_TRUE(flash->isReady());
+    const auto rows = stage.game.findAll<ResultNotification>();
+    ASSERT_EQ(rows.size(), 4U);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_DOUBLE_EQ(rows[i]->y(), 125 + static_cast<double>(i) * rows[i]->height()) << i;
+    }
     stage.run(1.5);
     stage.snap("flash");
     tap();
@@ -136,7 +141,7 @@ TEST_P(FlashTest, ABonusRaceHasNoStarsAndIsReadySooner) {
     flash->addNotification("+400", "currency_coins");
     flash->trigger(ResultFlash::NO_STARS, "archie", false);
     EXPECT_TRUE(stars().empty());
-    stage.run(1.1);
+    stage.run(1.6);
     EXPECT_FALSE(flash->isReady());
     stage.run(0.2);
     EXPECT_TRUE(flash->isReady());
@@ -175,7 +180,7 @@ TEST(MapOverlayLifetimes, OverlaysMayBeDisposedFromTheirOwnCallbacks) {
                                            });
     flash->addNotification("+10", "currency_coins");
     flash->trigger(1, "archie", false);
-    stage.run(3.5);
+    stage.run(4);
     ASSERT_TRUE(flash->isReady());
     flash->animateOut();
     stage.run(1.5);

@@ -3,10 +3,54 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace desktop {
 namespace {
 
 using support::steadySound;
+
+/// Plays given samples as a stream, as a long tune from a file would.
+class HeldSource final : public platform::SoundSource {
+public:
+    HeldSource(std::vector<std::int16_t> samples, int channelCount)
+        : _samples(std::make_shared<const std::vector<std::int16_t>>(std::move(samples))),
+          _channelCount(channelCount) {}
+
+    std::unique_ptr<platform::SoundReader> open() const override {
+        return std::make_unique<Reader>(_samples, _channelCount);
+    }
+
+private:
+    class Reader final : public platform::SoundReader {
+    public:
+        Reader(std::shared_ptr<const std::vector<std::int16_t>> samples, int channelCount)
+            : _samples(std::move(samples)), _channelCount(static_cast<std::size_t>(channelCount)) {}
+
+        std::size_t read(std::span<std::int16_t> out) override {
+            // Short pieces of odd sizes, so that buffers of every length meet.
+            const std::size_t frames =
+                std::min({out.size(), _samples->size() - _next, std::size_t{1001}}) / _channelCount;
+            std::copy_n(_samples->begin() + static_cast<std::ptrdiff_t>(_next), frames * _channelCount, out.begin());
+            _next += frames * _channelCount;
+            return frames;
+        }
+        void seek(std::size_t frame) override { _next = frame * _channelCount; }
+
+    private:
+        std::shared_ptr<const std::vector<std::int16_t>> _samples;
+        std::size_t _channelCount;
+        std::size_t _next = 0;
+    };
+
+    std::shared_ptr<const std::vector<std::int16_t>> _samples;
+    int _channelCount;
+};
+
+std::shared_ptr<const platform::Sound> streamed(const platform::Sound& sound) {
+    return std::make_shared<platform::Sound>(std::make_shared<HeldSource>(sound.samples(), sound.channelCount()),
+                                             sound.frameCount(), sound.channelCount(), sound.sampleRate());
+}
 
 class AudioTest : public ::testing::Test {
 protected:
@@ -84,6 +128,44 @@ TEST_F(AudioTest, AnEndlessLoopHasNoGapAndOutlivesItsHolders) {
     audio.stopAll();
     EXPECT_NEAR(listen(100).left, 0, 1e-3);
     EXPECT_EQ(completions, 0);
+}
+
+TEST_F(AudioTest, AStreamedSoundSoundsAndEndsAsItsDecodedForm) {
+    // A rising stereo ramp of 0.3 s, so that a piece out of place or a gap between passes changes the mix.
+    std::vector<std::int16_t> ramp(2 * 13230);
+    for (std::size_t i = 0; i < ramp.size(); ++i) {
+        ramp[i] = static_cast<std::int16_t>(i % 2 == 0 ? i : -static_cast<int>(i) / 2);
+    }
+    const auto decoded = std::make_shared<const platform::Sound>(ramp, 2, 44100);
+    const auto stream = streamed(*decoded);
+    struct Case {
+        double offsetMs;
+        int loops;
+    };
+    for (const Case test : {Case{0, 1}, Case{120, 3}, Case{290, 2}, Case{0, platform::Audio::ENDLESS}}) {
+        SCOPED_TRACE(testing::Message() << test.offsetMs << " ms, " << test.loops << " passes");
+        std::vector<std::vector<float>> mixes;
+        std::vector<double> positions;
+        for (const auto& sound : {decoded, stream}) {
+            const auto channel = audio.play(sound, test.offsetMs, test.loops);
+            channel->setOnComplete([&] { ++completions; });
+            mixes.push_back(audio.mix(20000));
+            positions.push_back(channel->positionMs());
+            // Far more than the stream keeps queued, at once.
+            const std::vector<float> rest = audio.mix(3 * 44100);
+            mixes.back().insert(mixes.back().end(), rest.begin(), rest.end());
+            audio.pump();
+            positions.push_back(channel->positionMs());
+            channel->stop();
+        }
+        ASSERT_EQ(mixes[0].size(), mixes[1].size());
+        for (std::size_t i = 0; i < mixes[0].size(); ++i) {
+            ASSERT_NEAR(mixes[0][i], mixes[1][i], 1e-6) << "at sample " << i;
+        }
+        EXPECT_NEAR(positions[0], positions[2], 0.01);
+        EXPECT_NEAR(positions[1], positions[3], 0.01);
+    }
+    EXPECT_EQ(completions, 6);
 }
 
 TEST_F(AudioTest, GivesNoChannelUntilOneIsFree) {

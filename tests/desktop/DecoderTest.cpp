@@ -33,6 +33,55 @@ TEST(Decoder, ASoundKeepsItsSamples) {
     EXPECT_EQ(decoded.sampleRate(), 22050);
 }
 
+TEST(Decoder, AFrameReceivesNoMoreThanItsWeightUnlessThatIsOnePicture) {
+    const auto pixels = [](const platform::Bitmap& bitmap) { return double(bitmap.width() * bitmap.height()); };
+    BackgroundDecoder<platform::Bitmap> decoder(decodePng, pixels, 100);
+    std::vector<int> widths;
+    const auto report = [&](const std::shared_ptr<platform::Bitmap>& bitmap, const std::string&) {
+        widths.push_back(bitmap ? bitmap->width() : 0);
+    };
+    std::vector<std::shared_ptr<void>> tickets;
+    // What is dropped or fails weighs nothing.
+    for (const int side : {8, 5, 30, 4, 12}) {
+        tickets.push_back(decoder.decodeLater(encodePng({side, side}), "a.png", report));
+    }
+    tickets[3].reset();
+    tickets.push_back(decoder.decodeLater({1, 2, 3}, "bad.png", report));
+    tickets.push_back(decoder.decodeLater(encodePng({2, 2}), "b.png", report));
+
+    std::vector<std::vector<int>> frames;
+    for (int frame = 0; frame < 4; ++frame) {
+        decoder.pump(true);
+        frames.push_back(std::exchange(widths, {}));
+    }
+    EXPECT_EQ(frames, (std::vector<std::vector<int>>{{8, 5}, {30}, {12, 0}, {2}}));
+}
+
+TEST(Decoder, ALongSoundIsReadAsItPlaysFromAnyFrame) {
+    constexpr int RATE = 8000;
+    std::vector<std::int16_t> samples(2 * 21 * RATE);
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        samples[i] = static_cast<std::int16_t>(i % 2 == 0 ? i % 30011 : -static_cast<int>(i % 7919));
+    }
+    const platform::Sound decoded = decodeSound(bytesOf(support::wavOf({samples, 2, RATE})), "long.wav");
+    ASSERT_TRUE(decoded.source());
+    EXPECT_TRUE(decoded.samples().empty());
+    EXPECT_EQ(decoded.frameCount(), 21U * RATE);
+    EXPECT_EQ(decoded.channelCount(), 2);
+
+    const auto reader = decoded.source()->open();
+    std::vector<std::int16_t> read;
+    std::vector<std::int16_t> piece(5000);
+    while (const std::size_t frames = reader->read(piece)) {
+        read.insert(read.end(), piece.begin(), piece.begin() + static_cast<std::ptrdiff_t>(2 * frames));
+    }
+    EXPECT_EQ(read, samples);
+    reader->seek(12345);
+    ASSERT_EQ(reader->read(std::span(piece).first(3)), 1U);
+    EXPECT_EQ(piece[0], samples[2 * 12345]);
+    EXPECT_EQ(piece[1], samples[2 * 12345 + 1]);
+}
+
 TEST(Decoder, DamageNamesTheFile) {
     const Bytes png = encodePng(*support::stripes({0xFF0000, 0x00FF00}, 8));
     Bytes flipped = png;

@@ -1,7 +1,10 @@
 #include "app/Config.h"
+#include "app/Publisher.h"
 #include "contexts/Flow.h"
 #include "controls/map/AbilitySet.h"
+#include "controls/map/MapWizard.h"
 #include "controls/map/StatBarValue.h"
+#include "foundation/janitor/Janitor.h"
 #include "foundation/localization/Locale.h"
 #include "models/Ids.h"
 #include "models/Models.h"
@@ -41,6 +44,97 @@ protected:
     static void watchForTheStart(GameDriver& game, bool& started) {
         game.context().registerSignalHandler(contexts::HandlerName{"journey_started"}, [&started] { started = true; });
         game.context().appendSignalHandlers(contexts::SIGNAL_PUZZLE_START, {contexts::HandlerName{"journey_started"}});
+    }
+
+    /// A saved game with these stars on the normal group's first signs, standing at `lastPuzzle`.
+    static support::GameOptions preparedProfile(std::vector<int> stars, int lastPuzzle, std::string config = {}) {
+        support::GameOptions options{.device = GetParam(), .config = std::move(config)};
+        options.profile = [stars = std::move(stars), lastPuzzle](models::PuzzleModeModule& puzzle) {
+            for (std::size_t k = 0; k < stars.size(); ++k) {
+                puzzle.setPuzzleStars("normal", static_cast<int>(k) + 1, stars[k]);
+            }
+            puzzle.setLastPuzzle("normal", lastPuzzle);
+        };
+        return options;
+    }
+
+    static bool wizardIsUp(MapScreen& map) {
+        return !map.wizard()->isHiding() && map.wizard()->y() < app::Config::stageHeight() / 2;
+    }
+
+    /// Waits until `done`, reading every dialogue away on the way there.
+    static void readOn(GameDriver& game, MapScreen& map, const std::function<bool()>& done, std::string_view what) {
+        game.waitUntil(
+            [&] {
+                if (map.dialogue()->visible() && map.dialogue()->isReady()) {
+                    game.tap(game.stagePoint());
+                }
+                return done();
+            },
+            what);
+    }
+
+    /// From a tapped sign or the airship, through its story and the wizard, to the free set confirmed.
+    static void hireTheFreeSet(GameDriver& game, MapScreen& map, const bool& started) {
+        readOn(game, map, [&] { return wizardIsUp(map) && !map.dialogue()->visible(); }, "the wizard");
+        game.run(1);
+        if (map.wizard()->step() == controls::map::MapWizard::STEP_MASCOT_MENU) {
+            // The strip stands at the plimbo chosen last, the first one in a new profile.
+            game.tap(*map.wizard()->mascotMenu().cards().front());
+            game.waitUntil([&] { return map.wizard()->step() == controls::map::MapWizard::STEP_ABILITY_MENU; },
+                           "the ability sets");
+            game.run(0.5);
+        }
+        game.tap(game.waitFor<controls::map::AbilitySet>([](auto& set) { return set.abilityId() == 0; }));
+        game.waitForText(zintar::localization::Locale::text(2204));
+        game.run(0.5);
+        game.tapText(zintar::localization::Locale::text(2152));
+        game.waitUntil([&] { return started; }, "the race to be asked for");
+    }
+
+    /// The race that the map asked for, with a strong hand in the player's seat, to its results and back to the map.
+    static MapScreen& raceBackToTheMap(GameDriver& game) {
+        game.waitForScreen("game");
+        game.dismissLineup();
+        game.waitUntil(
+            [&] {
+                // A lesson's hint takes a tap, and is given time to go before the next is looked for.
+                if (game.findText(zintar::localization::Locale::text(1018))) {
+                    game.tapText(zintar::localization::Locale::text(1018));
+                    game.run(1);
+                }
+                return models::Models::gameMode().isGamePlaying();
+            },
+            "the race to start", 60);
+        models::Models::instance().setSimAIControlled(models::PID_FIRST, 1);
+        game.setRasterising(false);
+        game.waitUntil([] { return !models::Models::gameMode().isGamePlaying(); }, "the race to end", 200);
+        game.setRasterising(true);
+        game.dismissResults();
+        return waitForMap(game);
+    }
+
+    /// Whether an arrow or the mode list stands on the stage.
+    static bool controlsInView(MapScreen& map) {
+        views::map::MapControls& controls = *map.controls();
+        const double width = app::Config::stageWidth();
+        const bool previous = controls.previousHolder().visible() &&
+                              controls.previousHolder().x() > -controls.previousArrow().width() + 0.5;
+        const bool next =
+            controls.nextHolder().visible() && controls.nextHolder().x() < width + controls.nextArrow().width() - 0.5;
+        const bool modes = controls.modeList()->visible() && controls.modeList()->y() < app::Config::stageHeight();
+        return previous || next || modes;
+    }
+
+    /// Taps the result flash away once it has built up, and saves it first as `shot`. Nothing of the map's controls
+    /// shows under it.
+    static void dismissFlash(GameDriver& game, MapScreen& map, std::string_view shot) {
+        game.waitUntil([&] { return map.resultFlash()->isReady(); }, "the result flash");
+        game.run(0.5);
+        EXPECT_FALSE(controlsInView(map));
+        game.snap(shot);
+        game.tap(game.stagePoint());
+        game.waitUntil([&] { return !map.resultFlash()->visible(); }, "the flash to go");
     }
 
     static void dismissDialogue(GameDriver& game, MapScreen& map) {
@@ -239,6 +333,150 @@ TEST_P(MapJourney, TheFirstRaceIsWonAndTheMapOpensTheNextSign) {
     game.run(2);
     EXPECT_TRUE(back.puzzleArrow()->visible());
     game.snap("map-journey-next-sign");
+}
+
+TEST_P(MapJourney, AStarGateOpensOnlyWithTheStarsItAsksFor) {
+    // The second mission asks for 16 stars of the group once its last sign is won; a win gives one to three.
+    struct Case {
+        std::vector<int> stars;
+        bool opens;
+    };
+    for (const Case& gate : {Case{{2, 2, 2, 1, 1, 1, 1, 1, 1}, false}, Case{{2, 2, 2, 1, 1, 2, 2, 2, 1}, true}}) {
+        SCOPED_TRACE(gate.opens ? "enough stars" : "too few stars");
+        GameDriver game(preparedProfile(gate.stars, 9, R"({"puzzle_mode": {"airship_odds": {"normal": 0}}})"));
+        bool started = false;
+        watchForTheStart(game, started);
+        MapScreen& map = fromTheTitleToTheMap(game);
+        ASSERT_EQ(map.state().currentMission, 1);
+        game.tap(*map.signs()[9]);
+        hireTheFreeSet(game, map, started);
+        EXPECT_EQ(models::Models::puzzleMode().currentPuzzleId(), 10);
+
+        MapScreen& back = raceBackToTheMap(game);
+        ASSERT_GT(models::Models::puzzleModule().getPuzzleStars("normal", 10), 0);
+        dismissFlash(game, back, gate.opens ? "map-journey-gate-won" : "map-journey-gate-short");
+        game.waitUntil([&] { return !back.motion().isScrolling() && back.controls()->nextHolder().visible(); },
+                       "the arrows");
+        game.run(2);
+        if (gate.opens) {
+            EXPECT_FALSE(back.signs()[10]->isLocked());
+            EXPECT_EQ(back.state().currentMission, 2);
+            EXPECT_NEAR(back.puzzleArrow()->x(), back.signs()[10]->x(), 0.5);
+            game.snap("map-journey-gate-open");
+            continue;
+        }
+        // The sign beyond may be drawn open, but the way to its mission stays shut.
+        EXPECT_EQ(back.state().currentMission, 1);
+        EXPECT_EQ(back.state().unlockUptoMission, 1);
+        const int missing = back.state().starsUntilUnlock;
+        EXPECT_EQ(missing, 16 - models::Models::puzzleModule().getPuzzleStarCount("normal"));
+        EXPECT_TRUE(back.controls()->badgeVisible());
+        EXPECT_EQ(back.controls()->badgeText(), std::to_string(missing));
+        game.snap("map-journey-gate-shut");
+        game.tap(back.controls()->nextArrow());
+        game.waitUntil([&] { return back.dialogue()->visible() && back.dialogue()->isReady(); }, "the refusal");
+        EXPECT_EQ(back.dialogue()->shownText(), zintar::localization::Locale::text(10651) + std::to_string(missing) +
+                                                    zintar::localization::Locale::text(10652));
+        game.snap("map-journey-gate-refusal");
+        dismissDialogue(game, back);
+        game.run(2);
+        EXPECT_EQ(back.state().currentMission, 1);
+    }
+}
+
+TEST_P(MapJourney, TheAirshipComesAfterAWinAndLeavesWithItsBonusRace) {
+    GameDriver game(preparedProfile({3, 3}, 2, R"({"puzzle_mode": {"airship_odds": {"normal": 1}}})"));
+    bool started = false;
+    watchForTheStart(game, started);
+    MapScreen& map = fromTheTitleToTheMap(game);
+    EXPECT_FALSE(map.airship()->visible());
+    game.tap(*map.signs()[2]);
+    hireTheFreeSet(game, map, started);
+
+    MapScreen& back = raceBackToTheMap(game);
+    dismissFlash(game, back, "map-journey-airship-flash");
+    ASSERT_TRUE(back.airship()->visible());
+    game.waitUntil([&] { return !back.motion().isScrolling(); }, "the map to settle");
+    game.run(8);
+    EXPECT_FALSE(back.puzzleArrow()->visible());
+    game.snap("map-journey-airship");
+    started = false;
+    game.tap(*back.airship());
+    hireTheFreeSet(game, back, started);
+    EXPECT_EQ(models::Models::puzzleMode().currentPuzzleGroup(), "bonus");
+    // The sign played before stays the player's last puzzle.
+    EXPECT_EQ(models::Models::puzzleModule().lastPuzzle(), 3);
+
+    MapScreen& after = raceBackToTheMap(game);
+    dismissFlash(game, after, "map-journey-bonus-flash");
+    game.run(3);
+    EXPECT_FALSE(after.airship()->visible());
+    EXPECT_TRUE(after.puzzleArrow()->visible());
+    EXPECT_EQ(models::Models::puzzleModule().lastPuzzle(), 3);
+    game.snap("map-journey-airship-gone");
+}
+
+TEST_P(MapJourney, AWinOnTheLastPuzzleEndsTheStoryAndLeavesThePlayerOnTheMap) {
+    GameDriver game(
+        preparedProfile(std::vector<int>(34, 2), 35, R"({"puzzle_mode": {"airship_odds": {"normal": 0}}})"));
+    bool started = false;
+    watchForTheStart(game, started);
+    int dismissals = 0;
+    zintar::janitor::Janitor janitor;
+    janitor.subscribe(app::Publisher::PUZZLE_RESULTS_DISMISSED, [&] { ++dismissals; });
+    MapScreen& map = fromTheTitleToTheMap(game);
+    ASSERT_EQ(map.state().currentMission, 6);
+    game.tap(*map.signs()[34]);
+    hireTheFreeSet(game, map, started);
+    EXPECT_EQ(models::Models::puzzleMode().currentPuzzleId(), 35);
+
+    MapScreen& back = raceBackToTheMap(game);
+    dismissFlash(game, back, "map-journey-last-flash");
+    game.waitUntil([&] { return back.dialogue()->visible() && back.dialogue()->isReady(); }, "the ending");
+    EXPECT_EQ(back.dialogue()->shownText(), zintar::localization::Locale::text(13305));
+    EXPECT_EQ(dismissals, 0);
+    game.run(0.5);
+    EXPECT_FALSE(controlsInView(back));
+    game.snap("map-journey-ending");
+    dismissDialogue(game, back);
+    EXPECT_EQ(dismissals, 1);
+    // Every sign has stars now, so the mode list offers the hard group.
+    game.waitUntil([&] { return back.controls()->modeList()->visible() && !back.motion().isScrolling(); },
+                   "the map's controls");
+    game.run(1);
+    EXPECT_TRUE(back.controls()->previousHolder().visible());
+    EXPECT_FALSE(back.dialogue()->visible());
+    game.snap("map-journey-after-ending");
+}
+
+TEST_P(MapJourney, EnoughStarsOpenTheHardGroupFromTheModeList) {
+    GameDriver game(
+        preparedProfile(std::vector<int>(35, 2), 35, R"({"puzzle_mode": {"airship_odds": {"normal": 0}}})"));
+    bool started = false;
+    watchForTheStart(game, started);
+    MapScreen& map = fromTheTitleToTheMap(game);
+    game.waitUntil([&] { return map.controls()->modeList()->visible() && !map.motion().isScrolling(); },
+                   "the mode list");
+    game.run(1);
+    EXPECT_EQ(map.state().starsUntilHardMode, 0);
+    game.snap("map-journey-modes");
+    game.tap(map.modeList()->rightArrow());
+    game.waitUntil([&] { return map.currentMode() == "hard" && map.isScreenReady(); }, "the hard group");
+    game.waitUntil([&] { return !map.motion().isScrolling() && map.controls()->previousHolder().visible(); },
+                   "the hard map to settle");
+    game.run(2);
+    EXPECT_EQ(models::Models::puzzleModule().lastPuzzleGroup(), "hard");
+    EXPECT_EQ(map.state().currentMission, 0);
+    EXPECT_NE(game.findText("36"), nullptr);
+    EXPECT_FALSE(map.signs()[0]->isLocked());
+    EXPECT_TRUE(map.signs()[1]->isLocked());
+    game.snap("map-journey-hard");
+
+    game.tap(*map.signs()[0]);
+    hireTheFreeSet(game, map, started);
+    EXPECT_EQ(models::Models::puzzleMode().currentPuzzleGroup(), "hard");
+    EXPECT_EQ(models::Models::puzzleMode().currentPuzzleId(), 1);
+    game.waitForScreen("game");
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, MapJourney, testing::Values(Device::Desktop, Device::Phone),

@@ -132,7 +132,11 @@ void ResultFlash::trigger(int stars, const std::string& avatar, bool isHardMode)
             .setDelay(start);
         later(start + ROW_SOUND_DELAY, [this] { playResultSound(); });
     }
-    later(base + ROW_STAGGER * static_cast<double>(_notifications.size()), [this] {
+    // The prompt waits for the last row to land: a flash that took its tap while a row still rose would be dismissed
+    // with that row half way up the stage.
+    const double rowsLanded =
+        _notifications.empty() ? base : base + ROW_STAGGER * static_cast<double>(_notifications.size() - 1) + ROW_TIME;
+    later(rowsLanded, [this] {
         _continue->show();
         _ready = true;
     });

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <deque>
 #include <future>
+#include <utility>
 
 namespace desktop {
 
@@ -14,8 +15,13 @@ class BackgroundDecoder final : public platform::Decoder<Resource> {
 public:
     using Function = Resource (*)(std::span<const std::uint8_t> bytes, const std::string& name);
     using Done = typename platform::Decoder<Resource>::Done;
+    /// How much work a resource makes in the frame that receives it, such as the pixels of a picture to upload.
+    using Weigh = double (*)(const Resource& resource);
 
     explicit BackgroundDecoder(Function function) : _function(function) {}
+    /// A frame then receives resources of no more than that weight in all, or else a single one.
+    BackgroundDecoder(Function function, Weigh weigh, double weightPerFrame)
+        : _function(function), _weigh(weigh), _weightPerFrame(weightPerFrame) {}
 
     std::shared_ptr<Resource> decode(std::span<const std::uint8_t> bytes, const std::string& name) override {
         return std::make_shared<Resource>(_function(bytes, name));
@@ -28,9 +34,16 @@ public:
         return ticket;
     }
 
-    /// Reports what is ready. With `wait`, that is everything asked for so far, which makes a run repeatable.
+    /// Reports what is ready, in the order of asking, as far as the frame's weight allows. With `wait`, that is
+    /// everything asked for so far within the weight, which makes a run repeatable.
     void pump(bool wait) {
+        double weight = 0;
         for (std::size_t left = _jobs.size(); left > 0 && (wait || isReady(_jobs.front())); --left) {
+            const double next = weightOf(_jobs.front());
+            if (next > 0 && weight > 0 && weight + next > _weightPerFrame) {
+                return;
+            }
+            weight += next;
             Job job = std::move(_jobs.front());
             _jobs.pop_front();
             report(job);
@@ -41,26 +54,41 @@ private:
     struct Job {
         std::future<std::shared_ptr<Resource>> result;
         std::weak_ptr<Done> ticket;
+        std::shared_ptr<Resource> resource;
+        std::string error;
+        bool settled = false;
     };
 
     static bool isReady(const Job& job) {
-        return job.result.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        return job.settled || job.result.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    }
+
+    static void settle(Job& job) {
+        if (std::exchange(job.settled, true)) {
+            return;
+        }
+        try {
+            job.resource = job.result.get();
+        } catch (const platform::DecodeError& failure) {
+            job.error = failure.what();
+        }
+    }
+
+    /// Waits for the job. What nobody will receive weighs nothing.
+    double weightOf(Job& job) {
+        settle(job);
+        return _weigh && job.resource && !job.ticket.expired() ? _weigh(*job.resource) : 0;
     }
 
     static void report(Job& job) {
-        std::shared_ptr<Resource> resource;
-        std::string error;
-        try {
-            resource = job.result.get();
-        } catch (const platform::DecodeError& failure) {
-            error = failure.what();
-        }
         if (const auto done = job.ticket.lock()) {
-            (*done)(std::move(resource), error);
+            (*done)(std::move(job.resource), job.error);
         }
     }
 
     Function _function;
+    Weigh _weigh = nullptr;
+    double _weightPerFrame = 0;
     std::deque<Job> _jobs;
 };
 

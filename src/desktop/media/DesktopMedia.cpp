@@ -16,6 +16,16 @@ namespace {
 /// stay in the heap; at it they always go back to the system when freed.
 constexpr int SEPARATE_BLOCK_BYTES = 1 << 20;
 
+/// Each picture reported becomes a texture page in the same frame, and the upload costs the main thread several
+/// milliseconds a megapixel with software rendering. A screen's pages arrive together, so without a limit the map's
+/// nine would stall one frame by a tenth of a second; this spreads them over a few frames at the cost of one page's
+/// upload at most in each.
+constexpr double PIXELS_RECEIVED_A_FRAME = 4.6e6;
+
+double pixelsOf(const platform::Bitmap& bitmap) {
+    return static_cast<double>(bitmap.width()) * bitmap.height();
+}
+
 bool keepBigBlocksApart() {
     return mallopt(M_MMAP_THRESHOLD, SEPARATE_BLOCK_BYTES) == 1;
 }
@@ -28,7 +38,7 @@ DesktopMedia::DesktopMedia(const MediaOptions& options)
       _window(_surface, options.screen, [this] { rebuildContext(); }),
       _nativeLayer(_gpu),
       _audio(_headless ? OpenAlAudio::Output::Loopback : OpenAlAudio::Output::Speakers),
-      _images(decodePng),
+      _images(decodePng, pixelsOf, PIXELS_RECEIVED_A_FRAME),
       _sounds(decodeSound),
       _scope({_window, _nativeLayer, _gpu, _audio, _images, _sounds}) {
     [[maybe_unused]] static const bool keptApart = keepBigBlocksApart();

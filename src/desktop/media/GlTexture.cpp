@@ -17,15 +17,25 @@ constexpr int MAX_LEVELS = 3;
 /// Pixels are premultiplied in strips of rows, so that a large page needs no second copy.
 constexpr int STRIP_ROWS = 64;
 
-// Every pixel of every page passes through here, which the sanitizers would make the slowest part of a test.
+/// Red and blue share one multiplication, as neither product spills out of its 16 bits; with w = v + 128,
+/// (w + (w >> 8)) >> 8 is v / 255 rounded, for every v up to 255 * 255.
+static_assert(std::endian::native == std::endian::little, "a pixel read as a word has red in its lowest byte");
+constexpr std::uint32_t RED_AND_BLUE = 0x00FF00FFU;
+constexpr std::uint32_t HALF_OF_EACH = 0x00800080U;
+
+// Every pixel of every page passes through here, which the sanitizers would make the slowest part of a test. As a word,
+// a pixel takes two multiplications and no division.
 [[gnu::no_sanitize("address", "undefined"), gnu::optimize("O3")]] void
 premultiply(const platform::Rgba* from, platform::Rgba* to, std::size_t count) {
     for (std::size_t i = 0; i < count; ++i) {
-        const unsigned alpha = from[i].a;
-        to[i].r = static_cast<std::uint8_t>((from[i].r * alpha + 127) / 255);
-        to[i].g = static_cast<std::uint8_t>((from[i].g * alpha + 127) / 255);
-        to[i].b = static_cast<std::uint8_t>((from[i].b * alpha + 127) / 255);
-        to[i].a = from[i].a;
+        auto pixel = std::bit_cast<std::uint32_t>(from[i]);
+        const std::uint32_t alpha = pixel >> 24;
+        std::uint32_t redAndBlue = (pixel & RED_AND_BLUE) * alpha + HALF_OF_EACH;
+        redAndBlue = ((redAndBlue + ((redAndBlue >> 8) & RED_AND_BLUE)) >> 8) & RED_AND_BLUE;
+        std::uint32_t green = ((pixel >> 8) & 0xFFU) * alpha + 0x80U;
+        green = ((green + (green >> 8)) >> 8) & 0xFFU;
+        pixel = redAndBlue | (green << 8) | (alpha << 24);
+        to[i] = std::bit_cast<platform::Rgba>(pixel);
     }
 }
 

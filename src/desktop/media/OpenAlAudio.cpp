@@ -79,7 +79,7 @@ std::shared_ptr<platform::SoundChannel> OpenAlAudio::play(std::shared_ptr<const 
     if (!_device->works() || !sound || sound->frameCount() == 0 || playingCount() >= MAX_CHANNELS) {
         return nullptr;
     }
-    const unsigned buffer = bufferOf(sound);
+    const unsigned buffer = sound->source() ? 0 : bufferOf(sound);
     return _channels.emplace_back(
         std::make_shared<OpenAlChannel>(std::move(sound), buffer, offsetMs, loops, transform));
 }
@@ -106,9 +106,15 @@ void OpenAlAudio::pump() {
 }
 
 std::vector<float> OpenAlAudio::mix(int frames) {
-    std::vector<float> samples(2 * static_cast<std::size_t>(frames));
-    if (frames > 0) {
-        _device->render(samples.data(), frames);
+    std::vector<float> samples(2 * static_cast<std::size_t>(std::max(frames, 0)));
+    // In slices no longer than a streamed piece, so that no stream runs dry however much is mixed at once.
+    for (int done = 0; done < frames;) {
+        const int slice = std::min(frames - done, static_cast<int>(OpenAlStream::BUFFER_FRAMES));
+        for (std::size_t i = 0; i < _channels.size(); ++i) {
+            _channels[i]->feed();
+        }
+        _device->render(&samples[2 * static_cast<std::size_t>(done)], slice);
+        done += slice;
     }
     return samples;
 }

@@ -23,18 +23,24 @@ OpenAlChannel::OpenAlChannel(std::shared_ptr<const platform::Sound> sound, unsig
                              platform::SoundTransform transform)
     : _sound(std::move(sound)) {
     alGenSources(1, &_source);
-    const bool endless = loops > MAX_QUEUED_PASSES;
-    const std::vector<ALuint> passes(endless ? 1 : std::max(loops, 1), buffer);
-    alSourceQueueBuffers(_source, static_cast<ALsizei>(passes.size()), passes.data());
-    alSourcei(_source, AL_LOOPING, endless ? AL_TRUE : AL_FALSE);
+    const double lastFrame = static_cast<double>(_sound->frameCount()) - 1;
+    const auto firstFrame =
+        static_cast<std::size_t>(limited(offsetMs * _sound->sampleRate() / 1000, 0, std::max(lastFrame, 0.0)));
+    if (_sound->source()) {
+        _stream = std::make_unique<OpenAlStream>(*_sound, firstFrame, loops);
+        _stream->feed(_source);
+        alSourcei(_source, AL_SAMPLE_OFFSET, static_cast<ALint>(_stream->lead()));
+    } else {
+        const bool endless = loops > MAX_QUEUED_PASSES;
+        const std::vector<ALuint> passes(endless ? 1 : std::max(loops, 1), buffer);
+        alSourceQueueBuffers(_source, static_cast<ALsizei>(passes.size()), passes.data());
+        alSourcei(_source, AL_LOOPING, endless ? AL_TRUE : AL_FALSE);
+        alSourcei(_source, AL_SAMPLE_OFFSET, static_cast<ALint>(firstFrame));
+    }
     alSourcei(_source, AL_SOURCE_RELATIVE, AL_TRUE);
     alSourcef(_source, AL_ROLLOFF_FACTOR, 0);
     // Stereo music goes to the speakers as it was mixed, not by way of two virtual ones.
     alSourcei(_source, AL_DIRECT_CHANNELS_SOFT, _sound->channelCount() == 2 ? AL_TRUE : AL_FALSE);
-
-    const double lastFrame = static_cast<double>(_sound->frameCount()) - 1;
-    alSourcei(_source, AL_SAMPLE_OFFSET,
-              static_cast<ALint>(limited(offsetMs * _sound->sampleRate() / 1000, 0, lastFrame)));
     setTransform(transform);
     alSourcePlay(_source);
 }
@@ -48,7 +54,8 @@ double OpenAlChannel::positionMs() const {
     if (ranOut()) {
         return _sound->lengthMs();
     }
-    return 1000.0 * static_cast<double>(frame % _sound->frameCount()) / _sound->sampleRate();
+    const std::size_t played = _stream ? _stream->frameAt(frame) : frame % _sound->frameCount();
+    return 1000.0 * static_cast<double>(played) / _sound->sampleRate();
 }
 
 void OpenAlChannel::setTransform(platform::SoundTransform transform) {
@@ -67,7 +74,14 @@ void OpenAlChannel::stop() {
     _onComplete = nullptr;
 }
 
+void OpenAlChannel::feed() {
+    if (playing() && _stream) {
+        _stream->feed(_source);
+    }
+}
+
 void OpenAlChannel::poll() {
+    feed();
     if (!playing() || !ranOut()) {
         return;
     }
@@ -81,13 +95,14 @@ void OpenAlChannel::poll() {
 bool OpenAlChannel::ranOut() const {
     ALint state = AL_STOPPED;
     alGetSourcei(_source, AL_SOURCE_STATE, &state);
-    return state == AL_STOPPED;
+    return state == AL_STOPPED && (!_stream || _stream->exhausted());
 }
 
 void OpenAlChannel::release() {
     if (playing()) {
         alDeleteSources(1, &_source);
         _source = 0;
+        _stream = nullptr;
         _sound = nullptr;
     }
 }

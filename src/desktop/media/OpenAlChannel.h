@@ -1,5 +1,6 @@
 #pragma once
 
+#include "desktop/media/OpenAlStream.h"
 #include "platform/Audio.h"
 
 namespace desktop {
@@ -7,7 +8,7 @@ namespace desktop {
 /// One OpenAL source, held for as long as it plays.
 class OpenAlChannel final : public platform::SoundChannel {
 public:
-    /// Starts at once. The buffer holds the sound's samples.
+    /// Starts at once. The buffer holds the sound's samples, unless the sound is streamed: then it is not used.
     OpenAlChannel(std::shared_ptr<const platform::Sound> sound, unsigned buffer, double offsetMs, int loops,
                   platform::SoundTransform transform);
     ~OpenAlChannel() override { release(); }
@@ -19,7 +20,9 @@ public:
     void stop() override;
     void setOnComplete(std::function<void()> onComplete) override { _onComplete = std::move(onComplete); }
 
-    /// Ends the channel and reports so, if its sound has run out.
+    /// Queues what a streamed sound plays next.
+    void feed();
+    /// Feeds it, then ends the channel and reports so if its sound has run out.
     void poll();
 
 private:
@@ -28,6 +31,7 @@ private:
 
     std::shared_ptr<const platform::Sound> _sound;
     unsigned _source = 0;
+    std::unique_ptr<OpenAlStream> _stream;
     platform::SoundTransform _transform;
     double _endPositionMs = 0;
     std::function<void()> _onComplete;

@@ -13,6 +13,9 @@ namespace desktop {
 namespace {
 
 constexpr std::size_t CHUNK_SAMPLES = 16384;
+/// Tunes run for minutes, and decoded whole they would take tens of megabytes and most of a second each; effects last
+/// a few seconds, and are played too often and too promptly to decode each time.
+constexpr int STREAMED_FROM_SECONDS = 20;
 
 /// Bytes in memory, as libsndfile wants to see a file.
 struct MemoryFile {
@@ -55,6 +58,45 @@ std::int16_t toSample(float value) {
     return static_cast<std::int16_t>(value > -1 ? std::min(value * 32768, 32767.0F) : -32768);
 }
 
+/// Reads a file held in memory, for as long as it is kept.
+class FileReader final : public platform::SoundReader {
+public:
+    FileReader(std::shared_ptr<const std::vector<std::uint8_t>> bytes, const std::string& name)
+        : _bytes(std::move(bytes)), _memory{*_bytes}, _file(open(_memory, _info, name)) {}
+
+    std::size_t read(std::span<std::int16_t> out) override {
+        const auto channels = static_cast<std::size_t>(_info.channels);
+        const std::size_t wanted = std::min(out.size(), _chunk.size()) / channels;
+        const auto frames =
+            static_cast<std::size_t>(sf_readf_float(_file.get(), _chunk.data(), static_cast<sf_count_t>(wanted)));
+        std::transform(_chunk.data(), _chunk.data() + frames * channels, out.data(), toSample);
+        return frames;
+    }
+
+    void seek(std::size_t frame) override { sf_seek(_file.get(), static_cast<sf_count_t>(frame), SEEK_SET); }
+
+private:
+    std::shared_ptr<const std::vector<std::uint8_t>> _bytes;
+    MemoryFile _memory;
+    SF_INFO _info{};
+    SoundFile _file;
+    std::vector<float> _chunk = std::vector<float>(CHUNK_SAMPLES);
+};
+
+/// The bytes of a long sound, which each channel that plays it decodes as it goes.
+class FileSource final : public platform::SoundSource {
+public:
+    FileSource(std::span<const std::uint8_t> bytes, std::string name)
+        : _bytes(std::make_shared<const std::vector<std::uint8_t>>(bytes.begin(), bytes.end())),
+          _name(std::move(name)) {}
+
+    std::unique_ptr<platform::SoundReader> open() const override { return std::make_unique<FileReader>(_bytes, _name); }
+
+private:
+    std::shared_ptr<const std::vector<std::uint8_t>> _bytes;
+    std::string _name;
+};
+
 } // namespace
 
 platform::Sound decodeSound(std::span<const std::uint8_t> bytes, const std::string& name) {
@@ -63,6 +105,10 @@ platform::Sound decodeSound(std::span<const std::uint8_t> bytes, const std::stri
     const SoundFile file = open(memory, info, name);
     if (info.channels > 2) {
         throw platform::DecodeError(name, "only mono and stereo sounds can be played");
+    }
+    if (info.frames >= STREAMED_FROM_SECONDS * info.samplerate) {
+        return {std::make_shared<FileSource>(bytes, name), static_cast<std::size_t>(info.frames), info.channels,
+                info.samplerate};
     }
 
     std::vector<std::int16_t> samples;

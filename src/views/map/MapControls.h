@@ -40,6 +40,8 @@ public:
     void setNextLocked(bool locked, bool badge);
     /// The badge's text; empty when no stars are missing.
     void setBadgeCount(int starsMissing);
+    const std::string& badgeText() const { return _badgeText->text(); }
+    bool badgeVisible() const { return _badge->visible(); }
 
     // The slides. A slide in is the caller's to refuse; these only move.
     void animateArrowPrev(bool show, Callback callback = {}, double time = SHOW_TIME);

@@ -748,8 +748,9 @@ void MapScreen::onResultsHidden() {
     if (_state.unlockPuzzle != NONE) {
         unlockPuzzle();
     }
-    dispatchEvent(RESULTS_DISMISSED);
+    // Before the dismissal, whose closing dialogue of the story takes the controls away again.
     showUI();
+    dispatchEvent(RESULTS_DISMISSED);
     releaseEarnings();
 }
 
@@ -873,7 +874,8 @@ void MapScreen::updateArrowVisibility() {
         return;
     }
     const ArrowVisibility arrows = arrowVisibility(_state);
-    const bool slideIn = !coverUp();
+    // The flash holds them back as well: a refresh while it is up must not slide them in under it.
+    const bool slideIn = !coverUp() && _flash->isHiding();
     const auto apply = [&](scene::Node& holder, bool shown, auto animate) {
         if (shown) {
             holder.setVisible(true);
@@ -904,7 +906,8 @@ void MapScreen::updateSwapMode() {
     }
     if (!_state.hasNextIncomplete() || !_state.isNormal()) {
         modeList->setVisible(true);
-        if (!_wizard->visible()) {
+        // A refresh can come while the result flash or a dialogue is up, which would leave the list under them.
+        if (_isScreenReady && !_wizard->visible() && _flash->isHiding() && !_dialogue->visible()) {
             _controls->animateModeList(true);
         }
     } else {
