@@ -33,6 +33,10 @@ function(plimbo_tests folder)
     endif()
     add_executable(${folder}_tests ${sources})
     target_link_libraries(${folder}_tests PRIVATE ${ARGN} GTest::gmock_main)
+    if(PLIMBO_SANITIZE)
+        # Tells a dead leak tracer apart from a failed test.
+        set_property(TARGET ${folder}_tests PROPERTY CROSSCOMPILING_EMULATOR "${PROJECT_SOURCE_DIR}/scripts/sanitized-test")
+    endif()
     gtest_discover_tests(${folder}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
         PROPERTIES LABELS ${folder})
 endfunction()

@@ -1,12 +1,14 @@
 #include "contexts/OptionsComponent.h"
 
 #include "app/Publisher.h"
+#include "contexts/GameComponent.h"
 #include "contexts/MessageBoxComponent.h"
 #include "foundation/localization/Locale.h"
 #include "mediators/options/OptionsScreenMediator.h"
 #include "models/Models.h"
 #include "models/user_profile/SharedModule.h"
 #include "shell/SoundProxy.h"
+#include "views/game/GameScreen.h"
 
 namespace contexts {
 
@@ -53,6 +55,12 @@ void OptionsComponent::handlerShowOptionsMenu() {
 }
 
 void OptionsComponent::handlerShowExitGameplayButton() {
+    // The race screen has loaded by now, and knows where the plate covers none of its boards.
+    std::optional<scene::Rect> room;
+    if (const auto* race = dynamic_cast<const views::GameScreen*>(context().getScreen(GameComponent::SCREEN_GAME))) {
+        room = race->optionsPlateRoom();
+    }
+    context().callMediatorFunction(SCREEN, &OptionsScreenMediator::setRaceRoom, room);
     context().callMediatorFunction(SCREEN, &OptionsScreenMediator::setIsInGame, true);
 }
 

@@ -38,7 +38,8 @@ void SimpleTable::addRow(const scene::NodePtr& background, const std::vector<std
 void SimpleTable::addCell(Sprite& row, std::size_t column, double x, double height, const std::string& text) {
     const bool header = _nextY == 0;
     const int cellWidth = header ? std::max(_widths[column], MIN_HEADER_WIDTH) : _widths[column];
-    const auto cell = row.add<TextField>(cellWidth, height, text, _fontSize, header ? HEADER_COLOUR : scene::WHITE);
+    const int fontSize = header ? _headerFontSize.value_or(_fontSize) : _fontSize;
+    const auto cell = row.add<TextField>(cellWidth, height, text, fontSize, header ? HEADER_COLOUR : scene::WHITE);
     cell->setX(x);
     // A long name shrinks to its column rather than wrap into the next row.
     cell->setAutoScale(true);

@@ -41,6 +41,37 @@ TEST_P(DialogueTest, ATapFinishesTheLineAndTheNextClosesIt) {
     EXPECT_EQ(hidden, 1);
 }
 
+TEST_P(DialogueTest, ALineStandsInTheMiddleOfItsAreaAndTypesOutWhereItEnds) {
+    constexpr double AREA_TOP = 16;
+    std::string longLine;
+    for (int word = 0; word < 60; ++word) {
+        longLine += "wobble ";
+    }
+    longLine += "end.";
+    double shortSpare = 0;
+    for (const std::string& line : {std::string("Hi! Off you go."), longLine}) {
+        dialogue->trigger("dialogue_posy", line);
+        stage.run(0.2);
+        const zintar::display::TextField& text = dialogue->textField();
+        const double top = text.y();
+        tap();
+        ASSERT_EQ(dialogue->shownText(), line);
+        EXPECT_EQ(text.y(), top);
+        const scene::Rect lines = text.textBounds();
+        const double above = top + lines.y - AREA_TOP;
+        const double below = text.height() - lines.bottom();
+        EXPECT_NEAR(above, below, 1) << line;
+        if (line == longLine) {
+            EXPECT_LT(above, shortSpare);
+        } else {
+            shortSpare = above;
+            EXPECT_GT(above, 10);
+        }
+        tap();
+        stage.run(0.6);
+    }
+}
+
 TEST_P(DialogueTest, AnEmptyLineIsFinishedAtOnce) {
     int hidden = 0;
     dialogue->trigger("dialogue_toot", "", [&] { ++hidden; });

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace desktop {
 namespace {
@@ -130,6 +131,30 @@ TEST_F(AudioTest, AnEndlessLoopHasNoGapAndOutlivesItsHolders) {
     EXPECT_EQ(completions, 0);
 }
 
+TEST_F(AudioTest, ABurstOfLoudSoundsNeverPassesFullScaleAndQuietOnesAreHeardAgainAfterIt) {
+    const auto quiet = steadySound(100, 0.2);
+    listen(1000);
+    audio.play(quiet);
+    const float before = listen(50).left;
+    listen(100);
+    // Every blast of a chain, or every gem of a drop, starts on the same tick and adds up in phase.
+    const auto loud = steadySound(200, 0.9);
+    for (int i = 0; i < 24; ++i) {
+        audio.play(loud);
+    }
+    float peak = 0;
+    for (const float sample : audio.mix(200 * OpenAlAudio::LOOPBACK_RATE / 1000)) {
+        peak = std::max(peak, std::abs(sample));
+    }
+    EXPECT_LE(peak, 1);
+    EXPECT_GT(peak, 0.7);
+
+    // The limiter lets go within a second, though not to the last fraction of a decibel.
+    listen(1500);
+    audio.play(quiet);
+    EXPECT_NEAR(listen(50).left, before, before / 5);
+}
+
 TEST_F(AudioTest, AStreamedSoundSoundsAndEndsAsItsDecodedForm) {
     // A rising stereo ramp of 0.3 s, so that a piece out of place or a gap between passes changes the mix.
     std::vector<std::int16_t> ramp(2 * 13230);
@@ -157,6 +182,8 @@ TEST_F(AudioTest, AStreamedSoundSoundsAndEndsAsItsDecodedForm) {
             audio.pump();
             positions.push_back(channel->positionMs());
             channel->stop();
+            // The output runs a millisecond behind, through the limiter's look-ahead: let the endless pass drain.
+            audio.mix(441);
         }
         ASSERT_EQ(mixes[0].size(), mixes[1].size());
         for (std::size_t i = 0; i < mixes[0].size(); ++i) {

@@ -87,6 +87,18 @@ TEST_F(BasicWidgetsTest, ATableLaysItsRowsOutInFixedColumns) {
     EXPECT_EQ(dynamic_cast<const TextField&>(*header.childAt(2)).x(), 130);
 }
 
+TEST_F(BasicWidgetsTest, AHeaderMayHaveASmallerFontOfItsOwnInARowOfTheUsualHeight) {
+    SimpleTable table(20, {30, 100});
+    table.setHeaderFontSize(14);
+    table.addRow(nullptr, {"#", "Name"});
+    table.addRow(nullptr, {"1", "Bo"});
+    const auto& header = dynamic_cast<const Sprite&>(*table.childAt(0));
+    const auto& row = dynamic_cast<const Sprite&>(*table.childAt(1));
+    EXPECT_EQ(dynamic_cast<const TextField&>(*header.childAt(1)).fontSize(), 14);
+    EXPECT_EQ(dynamic_cast<const TextField&>(*row.childAt(1)).fontSize(), 20);
+    EXPECT_EQ(row.y(), 25);
+}
+
 TEST_F(BasicWidgetsTest, ATouchBackgroundCallsBackWhenAPressEnds) {
     int calls = 0;
     stage.emplaceChild<TouchBG>(200, 200, [&] { ++calls; });

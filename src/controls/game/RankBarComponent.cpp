@@ -5,12 +5,15 @@
 #include "controls/character/Character.h"
 #include "controls/game/AnimationComponent.h"
 #include "controls/game/BaseSimComponent.h"
+#include "controls/game/SmallSimComponent.h"
 #include "display/TextureRenderer.h"
 #include "models/Models.h"
 #include "models/Player.h"
 #include "scene/Engine.h"
 #include "simulation/Sim.h"
 #include "simulation/config/SimConfig.h"
+
+#include <algorithm>
 
 namespace controls {
 
@@ -87,12 +90,27 @@ void RankBarComponent::onLoadComplete() {
         }
     }
     if (_rankBar) {
+        fitRankBar(board.x + board.width);
         gameScreen().addComponentChild(GameScreenHost::Z_ORDER_HEIGHT_BAR, _rankBar);
     }
     if (_heightLines) {
         gameScreen().addComponentChild(GameScreenHost::Z_ORDER_HEIGHT_PROFILES, _heightProfiles);
         gameScreen().addComponentChild(GameScreenHost::Z_ORDER_HEIGHT_LINES, _heightLines);
     }
+}
+
+void RankBarComponent::fitRankBar(double boardRight) {
+    // On a narrow stage the next column of small boards comes close.
+    const double room =
+        SmallSimComponent::frameLeftBeyond(gameScreen(), boardRight) - RANK_BAR_CLEARANCE - _rankBar->x();
+    const double width = _rankBar->width();
+    if (width <= 0 || room >= width) {
+        return;
+    }
+    // Shrunk about the middle of the stage, where the local racer's portrait stays.
+    const double scale = std::max(room, 0.0) / width;
+    _rankBar->setScale(scale);
+    _rankBar->setY(app::Config::stageHeight() / 2 * (1 - scale));
 }
 
 void RankBarComponent::drawPortraits() {

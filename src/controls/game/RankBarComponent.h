@@ -15,6 +15,8 @@ class RankBarComponent : public GameScreenComponent {
 public:
     /// The rank bar stands this far right of the local board.
     static constexpr double RANK_BAR_GAP = 30;
+    /// It keeps this far from the frame of a small board beyond it, and is shrunk if it must be.
+    static constexpr double RANK_BAR_CLEARANCE = 2;
     /// Where a racer's figure stands in their portrait slot, and how large.
     static constexpr double PORTRAIT_X = 2;
     static constexpr double PORTRAIT_Y = 2;
@@ -43,6 +45,8 @@ public:
     int portraitsDrawn() const { return _portraitsDrawn; }
 
 private:
+    void fitRankBar(double boardRight);
+
     int _simId;
     std::vector<int> _ids;
     bool _redrawPending = false;

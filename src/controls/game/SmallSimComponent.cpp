@@ -7,10 +7,12 @@
 #include "controls/game/CannonMini.h"
 #include "controls/game/RankNumber.h"
 #include "controls/sim/SimControl.h"
+#include "models/Ids.h"
 #include "models/Models.h"
 #include "simulation/Sim.h"
 #include "simulation/config/SimConfig.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace controls {
@@ -67,6 +69,17 @@ SmallSimComponent::SmallSimComponent(GameScreenHost& gameScreen, int id, double 
 }
 
 SmallSimComponent::~SmallSimComponent() = default;
+
+double SmallSimComponent::frameLeftBeyond(const GameScreenHost& screen, double x) {
+    double left = app::Config::stageWidth();
+    for (int id = models::PID_FIRST; id <= models::PID_LAST; ++id) {
+        const auto* board = dynamic_cast<const SmallSimComponent*>(screen.getSimComponent(id));
+        if (board && board->x() > x) {
+            left = std::min(left, board->x() - FRAME_ADDITION_X);
+        }
+    }
+    return left;
+}
 
 void SmallSimComponent::dispose() {
     _cannon.reset();

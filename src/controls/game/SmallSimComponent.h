@@ -37,6 +37,9 @@ public:
     void animateIn() override;
     void animateOut() override;
 
+    /// The left edge of the nearest small board's frame right of `x`, or the stage's right edge when there is none.
+    static double frameLeftBeyond(const GameScreenHost& screen, double x);
+
     display::Sprite& frame() const { return *_frame; }
     RankNumber* rank() const { return _rank.get(); }
 

@@ -4,6 +4,7 @@
 #include "display/controls/MirrorWindow.h"
 #include "platform/Host.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace controls::map {
@@ -95,6 +96,7 @@ void CharacterDialogue::trigger(const std::string& character, std::string text, 
 
     _ready = false;
     _fullText = std::move(text);
+    placeText();
     // A speaker that the page lacks leaves the window empty rather than stopping the game.
     scene::TexturePtr picture = _page->getTexture(character);
     _picture->setTexture(picture ? picture : _page["blank"]);
@@ -158,6 +160,19 @@ void CharacterDialogue::type(std::size_t length, unsigned generation) {
             sound->play();
         }
     }
+}
+
+void CharacterDialogue::placeText() {
+    // A short line would hang at the top of a window sized for the longest; the whole text is measured once, so
+    // that the letters type out where they will end, in the middle of the window.
+    const double room = _window->height() - TEXT_INSET_HEIGHT;
+    _text->setHeight(room);
+    _text->setText(_fullText);
+    const scene::Rect lines = _text->textBounds();
+    const double spare = std::max(0.0, std::floor((room - lines.bottom() - lines.y) / 2));
+    _text->setY(TEXT_TOP + spare);
+    _text->setHeight(room - spare);
+    _text->setText("");
 }
 
 double CharacterDialogue::restY() const {

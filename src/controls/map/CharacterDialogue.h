@@ -27,10 +27,13 @@ public:
 
     /// The text shown so far.
     const std::string& shownText() const { return _text->text(); }
+    const zintar::display::TextField& textField() const { return *_text; }
     bool isReady() const { return _ready; }
 
 private:
     void type(std::size_t length, unsigned generation);
+    /// Stands the text, once typed out in full, in the middle of the window's height.
+    void placeText();
     double restY() const;
 
     zintar::display::PageAsset _page;

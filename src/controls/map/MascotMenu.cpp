@@ -65,10 +65,11 @@ MascotMenu::MascotMenu(const zintar::display::PageAsset& page, const ButtonSound
 
     _nextUnlock = strip.add<zintar::display::Sprite>();
     const double cardWidth = _cards.front()->width();
-    _nextUnlock
-        ->add<zintar::display::TextField>(cardWidth - 2 * BOX_MARGIN, BOX_CAPTION_HEIGHT,
-                                          locale.getText(NEXT_UNLOCK_TEXT), BOX_TEXT_SIZE)
-        ->setPosition(BOX_MARGIN, BOX_CAPTION_TOP);
+    auto caption = _nextUnlock->add<zintar::display::TextField>(cardWidth - 2 * BOX_MARGIN, BOX_CAPTION_HEIGHT,
+                                                                locale.getText(NEXT_UNLOCK_TEXT), BOX_TEXT_SIZE);
+    caption->setPosition(BOX_MARGIN, BOX_CAPTION_TOP);
+    // A caption too long for one line would wrap up over the card's edge.
+    caption->setAutoScale(true);
     _nextUnlockStar = _nextUnlock->add<zintar::display::Image>(page["star_big_on"]);
     _nextUnlockStar->setScale(SMALL_STAR_SCALE);
     _nextUnlockLine = _nextUnlock->add<zintar::display::TextField>(cardWidth, BOX_LINE_HEIGHT, "", BOX_TEXT_SIZE);

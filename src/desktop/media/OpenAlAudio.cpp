@@ -27,8 +27,11 @@ class OpenAlAudio::Device {
 public:
     explicit Device(Output output)
         : _device(output == Output::Loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : openSpeakers()) {
-        // Plain left and right even on headphones, where OpenAL would otherwise filter for a head.
-        std::vector<ALCint> attributes{ALC_HRTF_SOFT, ALC_FALSE};
+        // Plain left and right even on headphones, where OpenAL would otherwise filter for a head. The limiter holds
+        // the sum below full scale whatever the output's sample format: the blasts of a chain, or the gems of a big
+        // drop, start on the same tick and add up in phase, and would otherwise clip on a 16-bit output or in the
+        // system's mixer.
+        std::vector<ALCint> attributes{ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE};
         if (output == Output::Loopback) {
             attributes.insert(attributes.end(), {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
                                                  ALC_FLOAT_SOFT, ALC_FREQUENCY, LOOPBACK_RATE});

@@ -14,6 +14,7 @@ public:
     void hideMenu() { view().showMenu(false); }
     void showMenu(bool show) { view().showMenu(show); }
     void setIsInGame(bool state) { view().setIsInGame(state); }
+    void setRaceRoom(std::optional<scene::Rect> room) { view().setRaceRoom(room); }
     void setPauseButton(bool visible) { view().setPauseButton(visible); }
     void setAvatarSelect(bool visible) { view().setAvatarSelect(visible); }
 

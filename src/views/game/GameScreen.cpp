@@ -87,6 +87,20 @@ void GameScreen::addSimComponents() {
     addSim(add<SmallSimComponent>(1005, -d, -SMALL_SIM_EDGE, 4, SmallSimComponent::RANK_TOP_LEFT));
 }
 
+scene::Rect GameScreen::optionsPlateRoom() const {
+    const double stageWidth = app::Config::stageWidth();
+    const controls::BaseSimComponent* local = getSimComponent(MAIN_SIM_ID);
+    if (!local || !_simTexturePage) {
+        return {0, 0, stageWidth, app::Config::stageHeight()};
+    }
+    const double left = local->x() + local->width() + _simTexturePage["rail"]->width();
+    double right = controls::SmallSimComponent::frameLeftBeyond(*this, left);
+    if (right < stageWidth) {
+        right -= controls::RankBarComponent::RANK_BAR_CLEARANCE;
+    }
+    return {left, 0, std::max(right - left, 0.0), app::Config::stageHeight()};
+}
+
 void GameScreen::addSim(controls::BaseSimComponent& component) {
     _simComponents[component.id()] = &component;
 }

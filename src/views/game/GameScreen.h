@@ -54,6 +54,9 @@ public:
 
     /// The outer gap of a small board in landscape: a quarter of the room that the boards leave, or 1 without room.
     static double smallSimGap(double stageWidth, double simWidth, double margin);
+    /// The room right of the local board's rail that no piece of the race covers at its top: up to the frame of the
+    /// next board, or to the stage's edge. The options plate stands there during a race. Only once loaded.
+    scene::Rect optionsPlateRoom() const;
 
     /// Components in assembly order.
     const std::vector<std::unique_ptr<controls::GameScreenComponent>>& components() const { return _components; }

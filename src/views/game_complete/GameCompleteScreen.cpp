@@ -33,6 +33,8 @@ constexpr double GEAR_INSET_Y = 4;
 /// Room that the table keeps from the stage's sides in portrait.
 constexpr double TABLE_SIDE_ROOM = 38;
 constexpr int TABLE_FONT_SIZE = 23;
+/// Small enough for every header to fit its column whole, and to stand apart from its neighbour's.
+constexpr int TABLE_HEADER_FONT_SIZE = 18;
 /// The table's rows start this far below the top of its panel.
 constexpr double TABLE_TOP = 14;
 /// The girders stand under the table, this far up behind it, at these shares of its width.
@@ -323,6 +325,7 @@ void GameCompleteScreen::showStats(const app::Standings& standings, const Player
     const double step = _playerCount > 1 ? span / (_playerCount - 1) : 0;
 
     _table = _tableContainer->add<display::SimpleTable>(TABLE_FONT_SIZE, std::vector<int>{20, 135, 45, 80});
+    _table->setHeaderFontSize(TABLE_HEADER_FONT_SIZE);
     _table->setPosition(std::round((_bg->width() - 280) / 2), TABLE_TOP);
     _table->addRow(nullptr, {Locale::text(TEXT_RANK_HEADER), "", Locale::text(TEXT_HEIGHT_HEADER),
                              Locale::text(TEXT_BUBBLES_HEADER)});

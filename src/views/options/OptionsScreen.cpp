@@ -2,6 +2,8 @@
 
 #include "app/Config.h"
 
+#include <algorithm>
+
 namespace views {
 
 using app::Config;
@@ -12,6 +14,9 @@ namespace {
 constexpr double PORTRAIT_MARGIN = 4;
 constexpr double LANDSCAPE_MARGIN = 8;
 constexpr double PORTRAIT_PLATE_SCALE = 0.8;
+/// The smallest that the plate is shrunk to in a race, and what it keeps clear of either side of its room.
+constexpr double MIN_RACE_PLATE_SCALE = 0.6;
+constexpr double RACE_ROOM_GAP = 1;
 constexpr double DIMMING_ALPHA = 0.6;
 
 constexpr double OPEN_SECONDS = 0.5;
@@ -49,17 +54,29 @@ void OptionsScreen::onLoadComplete() {
     _menu->setVisible(false);
     listen(*_menu, OptionMenu::MENU_BACK_CLICKED, this, &OptionsScreen::onBackClicked);
 
+    applyState();
+}
+
+void OptionsScreen::placePlate() {
     const bool portrait = Config::isPortraitMode();
     const double margin = portrait ? PORTRAIT_MARGIN : LANDSCAPE_MARGIN;
-    _gearBg->setScale(portrait ? PORTRAIT_PLATE_SCALE : 1);
-    _gearBg->setPosition(width - _gearBg->width() - margin, margin);
-    applyState();
+    const double stageWidth = Config::stageWidth();
+    double scale = portrait ? PORTRAIT_PLATE_SCALE : 1;
+    double right = stageWidth - margin;
+    if (_state.inGame && _state.raceRoom && _plateWidth > 0) {
+        const scene::Rect& room = *_state.raceRoom;
+        scale = std::clamp((room.width - 2 * RACE_ROOM_GAP) / _plateWidth, MIN_RACE_PLATE_SCALE, scale);
+        right = std::min(room.x + (room.width + scale * _plateWidth) / 2, stageWidth - RACE_ROOM_GAP);
+    }
+    _gearBg->setScale(scale);
+    _gearBg->setPosition(right - scale * _plateWidth, margin);
 }
 
 void OptionsScreen::applyState() {
     if (!_menu) {
         return;
     }
+    placePlate();
     _gear->setVisible(!_state.pauseButton);
     _pause->setVisible(_state.pauseButton);
     _menu->setIsInGame(_state.inGame);
@@ -74,6 +91,7 @@ void OptionsScreen::applyState() {
 void OptionsScreen::buildPlate() {
     _gearBg = add<display::ImageContainer>(_buttonPage["option_button_bg"]);
     const double plateWidth = _gearBg->width();
+    _plateWidth = plateWidth;
 
     _gear = addTo<display::Button>(*_gearBg, _buttonPage["option_gear"]);
     _gear->centrePivot();
@@ -126,6 +144,11 @@ void OptionsScreen::setPauseButton(bool visible) {
 
 void OptionsScreen::setIsInGame(bool state) {
     _state.inGame = state;
+    applyState();
+}
+
+void OptionsScreen::setRaceRoom(std::optional<scene::Rect> room) {
+    _state.raceRoom = room;
     applyState();
 }
 

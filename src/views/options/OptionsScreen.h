@@ -6,6 +6,8 @@
 #include "display/TouchBG.h"
 #include "views/options/OptionMenu.h"
 
+#include <optional>
+
 namespace views {
 
 /// The gear in the top-right corner, which opens and closes the options panel over a darkened stage. In a race a
@@ -26,6 +28,9 @@ public:
 
     void setPauseButton(bool visible);
     void setIsInGame(bool state);
+    /// Where the plate stands during a race, so that it covers none of the boards: it is shrunk to the room's width,
+    /// though never below what a finger can find, and goes back to the corner when the race is over.
+    void setRaceRoom(std::optional<scene::Rect> room);
     void setSoundState(bool state);
     void setMusicState(bool state);
     void updateAvatar(std::string_view avatar);
@@ -48,6 +53,7 @@ private:
     void open();
     void close();
     void applyState();
+    void placePlate();
 
     /// What the panel and the plate show, kept for when they are built.
     struct State {
@@ -57,6 +63,7 @@ private:
         bool musicOn = false;
         bool avatarSelect = false;
         std::string avatar;
+        std::optional<scene::Rect> raceRoom;
     };
 
     display::PageAsset _menuPage;
@@ -69,6 +76,7 @@ private:
     scene::TweenPtr _bgTween;
     std::shared_ptr<display::TouchBG> _bg;
     std::shared_ptr<display::ImageContainer> _gearBg;
+    double _plateWidth = 0;
     std::shared_ptr<display::Button> _gear;
     std::shared_ptr<display::Button> _pause;
     std::shared_ptr<OptionMenu> _menu;

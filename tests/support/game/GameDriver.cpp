@@ -1,6 +1,7 @@
 #include "support/game/GameDriver.h"
 
 #include "app/Config.h"
+#include "app/Publisher.h"
 #include "contexts/Flow.h"
 #include "desktop/system/SystemHost.h"
 #include "main/BubbleMain.h"
@@ -169,6 +170,11 @@ void GameDriver::tapText(std::string_view text) {
 
 void GameDriver::startPuzzle(int puzzle) {
     models::Models::instance().setGameMode(models::GM_PUZZLE);
+    if (context().getScreen("map")) {
+        // As a sign does: the flow takes the map away before the race comes.
+        app::Publisher::send_p(app::Publisher::PUZZLE_START_CLICKED, app::PuzzleChoice{"normal", puzzle});
+        return;
+    }
     models::Models::puzzleMode().setLevel("normal", puzzle);
     context().sendSignal(contexts::SIGNAL_PUZZLE_START);
 }

@@ -44,7 +44,17 @@ void OffscreenMedia::frame(double milliseconds) {
     const int due = nearest(_unmixedFrames);
     _unmixedFrames -= due;
     _lastMix = _media.audio().mix(due);
+    if (_recordingMix) {
+        _recordedMix.insert(_recordedMix.end(), _lastMix.begin(), _lastMix.end());
+    }
     _media.runFrame();
+}
+
+void OffscreenMedia::recordMix(bool on) {
+    if (on && !_recordingMix) {
+        _recordedMix.clear();
+    }
+    _recordingMix = on;
 }
 
 void OffscreenMedia::frames(int count) {

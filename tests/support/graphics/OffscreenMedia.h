@@ -56,6 +56,9 @@ public:
 
     /// What was mixed during the last frame, left and right alternating.
     const std::vector<float>& lastMix() const { return _lastMix; }
+    /// From now on every frame's mix is kept, in one piece, until recording stops; starting again begins afresh.
+    void recordMix(bool on);
+    const std::vector<float>& recordedMix() const { return _recordedMix; }
     std::size_t soundsPlaying() { return _media.audio().playingCount(); }
     platform::Cursor cursor() { return _media.window().cursor(); }
     /// No browser is started.
@@ -71,6 +74,8 @@ private:
     desktop::DesktopMedia _media;
     double _unmixedFrames = 0;
     std::vector<float> _lastMix;
+    bool _recordingMix = false;
+    std::vector<float> _recordedMix;
     std::vector<std::string> _openedUrls;
 };
 

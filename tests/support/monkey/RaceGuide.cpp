@@ -24,6 +24,7 @@ namespace {
 using views::map::MapScreen;
 
 constexpr int TEXT_GOT_IT = 1018;
+constexpr int TEXT_NO = 1015;
 constexpr int TEXT_RACE = 2152;
 
 bool onStage(const scene::Node& node) {
@@ -113,6 +114,10 @@ bool moveOnMap(GameDriver& game, MapScreen& map) {
 
 /// One knowing move, or false if there is none to make.
 bool move(GameDriver& game) {
+    // A question stands over everything else, the options menu too; declined, it leaves things as they were.
+    if (game.isOnScreen("msg") && tapText(game, TEXT_NO)) {
+        return true;
+    }
     const auto* options =
         dynamic_cast<views::OptionsScreen*>(game.context().getScreen(contexts::OptionsComponent::SCREEN));
     if (options && options->isMenuOpen()) {

@@ -3,6 +3,7 @@
 #include "views/game/GameScreen.h"
 
 #include "app/Publisher.h"
+#include "contexts/OptionsComponent.h"
 #include "controls/game/AnimationComponent.h"
 #include "controls/game/BubbleTransferComponent.h"
 #include "controls/game/CharacterTextureComponent.h"
@@ -20,6 +21,7 @@
 #include "scene/Quad.h"
 #include "simulation/Sim.h"
 #include "support/game/GameDriver.h"
+#include "views/options/OptionsScreen.h"
 
 #include <gtest/gtest.h>
 
@@ -83,9 +85,9 @@ TEST_F(RaceScreenTest, LandscapeHasFiveBoardsAndTheRankBar) {
                                ClockComponent, CommentaryComponent, RankBarComponent, AnimationComponent>(screen);
     EXPECT_EQ(matches, std::vector<bool>(13, true));
     // The left column, then the right, each 13 points from the edge.
-    EXPECT_EQ(screen.getSimComponent(1002)->x(), 45);
+    EXPECT_EQ(screen.getSimComponent(1002)->x(), 18);
     EXPECT_EQ(screen.getSimComponent(1003)->y(), 600 - 280 - 13);
-    EXPECT_EQ(screen.getSimComponent(1005)->x(), 800 - 150 - 45);
+    EXPECT_EQ(screen.getSimComponent(1005)->x(), 800 - 150 - 18);
     EXPECT_EQ(GameScreen::smallSimGap(800, 320, 10), 35);
     EXPECT_EQ(GameScreen::smallSimGap(600, 300, 10), 1);
 }
@@ -202,6 +204,56 @@ TEST_F(FireOnReleaseTest, AShotLeavesWithTheFingerUnlessItLiftsInTheSwapBand) {
 } // namespace
 
 namespace {
+
+bool overlap(const scene::Rect& a, const scene::Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+struct RaceLayoutTest : RaceScreenTest, testing::WithParamInterface<Device> {
+    RaceLayoutTest() : RaceScreenTest({.device = GetParam()}) {}
+};
+
+TEST_P(RaceLayoutTest, TheRankBarAndTheOptionsPlateCoverNoBoard) {
+    const GameScreen& screen = startAndCountDown();
+    game.run(2);
+    const auto* options =
+        dynamic_cast<views::OptionsScreen*>(game.context().getScreen(contexts::OptionsComponent::SCREEN));
+    ASSERT_NE(options, nullptr);
+    const scene::Rect plate = options->plate().getBounds(nullptr);
+    const scene::Rect board = screen.getSimControl(GameScreen::MAIN_SIM_ID)->getBounds(nullptr);
+    EXPECT_FALSE(overlap(plate, board));
+    EXPECT_GE(plate.x, 0);
+    EXPECT_LE(plate.x + plate.width, game.stagePoint(1, 1).x);
+    // Big enough for a finger.
+    EXPECT_GE(plate.width, 28);
+
+    std::vector<scene::Rect> frames;
+    for (int id = 1002; id <= 1005; ++id) {
+        if (const auto* small = dynamic_cast<const controls::SmallSimComponent*>(screen.getSimComponent(id))) {
+            frames.push_back(small->frame().getBounds(nullptr));
+            EXPECT_FALSE(overlap(plate, frames.back())) << id;
+        }
+    }
+    const controls::RankBar* rankBar = nullptr;
+    for (const auto& component : screen.components()) {
+        if (const auto* standings = dynamic_cast<const controls::RankBarComponent*>(component.get())) {
+            rankBar = standings->rankBar();
+        }
+    }
+    if (!rankBar) {
+        return;
+    }
+    const scene::Rect bar = rankBar->getBounds(nullptr);
+    EXPECT_FALSE(overlap(plate, bar));
+    for (const scene::Rect& frame : frames) {
+        EXPECT_FALSE(overlap(bar, frame));
+    }
+    // Shrunk to fit, if need be, but still to be read.
+    EXPECT_GE(bar.width, 30);
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, RaceLayoutTest, testing::Values(Device::Desktop, Device::Phone, Device::Tablet),
+                         testing::PrintToStringParamName());
 
 struct ZoomedWindowTest : RaceScreenTest {
     ZoomedWindowTest() : RaceScreenTest({.zoom = 2}) {}

@@ -11,6 +11,7 @@
 #include "models/game_modes/GameMode.h"
 #include "models/game_modes/PuzzleMode.h"
 #include "models/player_stats/PlayerStatsSet.h"
+#include "scene/TextField.h"
 #include "support/game/GameDriver.h"
 #include "views/game/GameScreen.h"
 
@@ -159,6 +160,18 @@ TEST_F(ResultsScreenTest, TheCartsStopFromTheLastToTheWinnerAndTheGearsStopWithT
         ++local;
     }
     EXPECT_EQ(results.titleText()->text(), zintar::localization::Locale::text(1200 + local));
+    leave();
+}
+
+TEST_F(ResultsScreenTest, EveryHeaderOfTheTableFitsItsColumnUnshrunk) {
+    const GameCompleteScreen& results = raceToResults();
+    ASSERT_NE(results.table(), nullptr);
+    const auto& header = dynamic_cast<const zintar::display::Sprite&>(*results.table()->childAt(0));
+    ASSERT_EQ(header.childCount(), 3U);
+    for (std::size_t i = 0; i < header.childCount(); ++i) {
+        const auto& cell = dynamic_cast<const scene::TextField&>(*header.childAt(i));
+        EXPECT_EQ(cell.shownFontSize(), cell.fontSize()) << cell.text();
+    }
     leave();
 }
 
