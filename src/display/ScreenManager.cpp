@@ -53,12 +53,13 @@ int ScreenManager::addLayer() {
     return getLayerCount() - 1;
 }
 
-void ScreenManager::addScreen(std::string name, const std::shared_ptr<Screen>& screen,
-                              std::shared_ptr<Mediator> mediator, int layer) {
+void ScreenManager::addScreen(std::string name, std::shared_ptr<Screen> screen, std::shared_ptr<Mediator> mediator,
+                              int layer) {
+    Screen& added = *screen;
     _screens.push_back(std::make_shared<ManagedScreen>(
-        ManagedScreen{std::move(name), screen, std::move(mediator), _layers.at(layer)}));
-    screen->_manager = this;
-    screen->setVisible(false);
+        ManagedScreen{std::move(name), std::move(screen), std::move(mediator), _layers.at(layer)}));
+    added._manager = this;
+    added.setVisible(false);
 }
 
 void ScreenManager::showScreen(Key key) {

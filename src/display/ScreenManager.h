@@ -42,8 +42,7 @@ public:
     int getLayerCount() const { return static_cast<int>(_layers.size()); }
 
     /// The screen starts hidden and unloaded. It need not have a mediator.
-    void addScreen(std::string name, const std::shared_ptr<Screen>& screen, std::shared_ptr<Mediator> mediator,
-                   int layer);
+    void addScreen(std::string name, std::shared_ptr<Screen> screen, std::shared_ptr<Mediator> mediator, int layer);
 
     // These throw for a screen that is not registered.
 
