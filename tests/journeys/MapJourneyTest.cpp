@@ -309,23 +309,7 @@ TEST_P(MapJourney, TheFirstRaceIsWonAndTheMapOpensTheNextSign) {
     game.tap(*map.signs().front());
     dismissDialogue(game, map);
 
-    game.waitForScreen("game");
-    game.dismissLineup();
-    // A strong hand in the player's seat, once the lesson has been read.
-    game.waitUntil(
-        [&] {
-            if (game.findText("Got it!")) {
-                game.tapText("Got it!");
-            }
-            return models::Models::gameMode().isGamePlaying();
-        },
-        "the race to start", 60);
-    models::Models::instance().setSimAIControlled(models::PID_FIRST, 1);
-    game.setRasterising(false);
-    game.waitUntil([] { return !models::Models::gameMode().isGamePlaying(); }, "the race to end", 200);
-    game.setRasterising(true);
-    game.dismissResults();
-    MapScreen& back = waitForMap(game);
+    MapScreen& back = raceBackToTheMap(game);
     game.waitUntil([&] { return back.resultFlash()->isReady(); }, "the result flash");
     game.snap("map-journey-after-race");
     game.tap(game.stagePoint());
