@@ -85,11 +85,19 @@ protected:
                            "the ability sets");
             game.run(0.5);
         }
-        game.tap(game.waitFor<controls::map::AbilitySet>([](auto& set) { return set.abilityId() == 0; }));
+        hireTheSet(game, 0);
+        game.waitUntil([&] { return started; }, "the race to be asked for");
+    }
+
+    /// Taps the wizard's set `abilityId` and says yes to its price, saving the question as `shot` if one is given.
+    static void hireTheSet(GameDriver& game, int abilityId, std::string_view shot = {}) {
+        game.tap(game.waitFor<controls::map::AbilitySet>([&](auto& set) { return set.abilityId() == abilityId; }));
         game.waitForText(zintar::localization::Locale::text(2204));
         game.run(0.5);
+        if (!shot.empty()) {
+            game.snap(shot);
+        }
         game.tapText(zintar::localization::Locale::text(2152));
-        game.waitUntil([&] { return started; }, "the race to be asked for");
     }
 
     /// The race that the map asked for, with a strong hand in the player's seat, to its results and back to the map.
@@ -206,16 +214,10 @@ TEST_P(MapJourney, TheWizardHiresASetAndTheRaceStarts) {
     game.tap(*map.signs()[1]);
     // The second puzzle teaches the wizard as it slides in.
     dismissDialogue(game, map);
-    game.waitUntil([&] { return !map.wizard()->isHiding() && map.wizard()->y() < app::Config::stageHeight() / 2; },
-                   "the wizard");
+    game.waitUntil([&] { return wizardIsUp(map); }, "the wizard");
     game.run(1);
     game.snap("map-journey-wizard");
-    auto& set = game.waitFor<controls::map::AbilitySet>([](auto& set) { return set.abilityId() == 1; });
-    game.tap(set);
-    game.waitForText(zintar::localization::Locale::text(2204));
-    game.run(0.5);
-    game.snap("map-journey-confirm");
-    game.tapText(zintar::localization::Locale::text(2152));
+    hireTheSet(game, 1, "map-journey-confirm");
     game.waitUntil([&] { return started; }, "the race to start");
     EXPECT_EQ(models::Models::puzzleModule().lastUsedAbilitySet(), 1);
     EXPECT_EQ(models::Models::puzzleMode().currentPuzzleId(), 2);
@@ -234,25 +236,18 @@ TEST_P(MapJourney, AKitThatThePurseCannotPayForSendsThePlayerBackToTheWizard) {
     dismissDialogue(game, map);
     game.waitUntil([&] { return !map.wizard()->isHiding(); }, "the wizard");
     game.run(1);
-    game.tap(game.waitFor<controls::map::AbilitySet>([](auto& set) { return set.abilityId() == 1; }));
-    game.waitForText(zintar::localization::Locale::text(2204));
-    game.run(0.5);
-    game.tapText(zintar::localization::Locale::text(2152));
+    hireTheSet(game, 1);
     game.waitForText(zintar::localization::Locale::text(2200));
     game.run(0.6);
     game.snap("map-journey-refused");
     game.waitForScreenToGo("notification");
     // The wizard is back on the same sign, for a kit that can be paid for, and its lesson with it.
     dismissDialogue(game, map);
-    game.waitUntil([&] { return !map.wizard()->isHiding() && map.wizard()->y() < app::Config::stageHeight() / 2; },
-                   "the wizard's return");
+    game.waitUntil([&] { return wizardIsUp(map); }, "the wizard's return");
     EXPECT_EQ(map.currentPuzzle(), 1);
     EXPECT_FALSE(started);
     game.run(1);
-    game.tap(game.waitFor<controls::map::AbilitySet>([](auto& set) { return set.abilityId() == 0; }));
-    game.waitForText(zintar::localization::Locale::text(2204));
-    game.run(0.5);
-    game.tapText(zintar::localization::Locale::text(2152));
+    hireTheSet(game, 0);
     game.waitUntil([&] { return started; }, "the race to start");
     EXPECT_EQ(models::Models::puzzleModule().lastUsedAbilitySet(), 0);
 }
