@@ -159,7 +159,7 @@ void newPlayer(GameDriver& game) {
     game.snap("options-title");
     game.tapText(Locale::text(TEXT_CREDITS));
     game.waitForScreen("credits");
-    game.run(6);
+    game.run(12);
     game.snap("credits");
     game.tap(game.stagePoint());
     game.waitForScreenToGo("credits");
@@ -176,16 +176,18 @@ void newPlayer(GameDriver& game) {
     game.run(1);
     game.snap("driver-choice");
     game.tap(*map.avatarMenu()->buttons().front());
-    game.run(1);
-    game.snap("pan-leaving");
-    game.run(1);
-    game.snap("pan-midway");
     waitForTyping(game, map, 1.2);
     game.snap("intro-typing");
     game.waitUntil([&] { return map.dialogue()->isReady(); }, "the intro to be told");
     game.run(0.5);
     game.snap("intro");
     support::dismissDialogue(game, map);
+    // The map rolls from the intro's end to the station.
+    game.waitUntil([&] { return map.motion().isScrolling(); }, "the map to roll to the station");
+    game.run(0.5);
+    game.snap("pan-leaving");
+    game.run(0.7);
+    game.snap("pan-midway");
     game.waitUntil([&] { return !map.signs().front()->isLocked() && !map.motion().isScrolling(); },
                    "the first sign to open", 15);
     game.run(1);
@@ -486,8 +488,8 @@ std::vector<Walk> road() {
     const auto fresh = [](Device device) { return support::GameOptions{.device = device, .config = NO_AIRSHIP}; };
     return {
         {"a new player from the title to a race left",
-         {"title",         "options-title",  "credits",       "driver-choice",       "pan-leaving",   "pan-midway",
-          "intro-typing",  "intro",          "first-sign",    "dialogue-typing",     "dialogue",      "lineup",
+         {"title",         "options-title",  "credits",       "driver-choice",       "intro-typing",  "intro",
+          "pan-leaving",   "pan-midway",     "first-sign",    "dialogue-typing",     "dialogue",      "lineup",
           "lesson",        "race-first",     "results-first", "result-flash",        "unlock",        "next-sign",
           "wizard-lesson", "wizard-mascots", "wizard-tools",  "wizard-confirm-free", "lineup-second", "countdown",
           "pause",         "leave",          "left"},
