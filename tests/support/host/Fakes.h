@@ -69,6 +69,8 @@ public:
     std::optional<platform::Bytes> read(const std::string& name) override;
     void write(const std::string& name, platform::ByteView record) override;
     std::string setAside(const std::string& name) override;
+    /// The name itself.
+    std::string locate(const std::string& name) const override { return name; }
 
     std::map<std::string, platform::Bytes> records;
     /// As on a full or read-only disk.
