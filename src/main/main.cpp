@@ -48,8 +48,8 @@ int main(int argc, char** argv) try {
     return play(dataFolder, device);
 } catch (const desktop::FolderInUse& error) {
     std::cerr << "plimbo: " << error.what() << '\n';
-    desktop::alert("Plimbo", "Another Plimbo is already running with this saved game. Carry on over there, or close it "
-                             "and start this one again.");
+    desktop::alert("Plimbo", "Another Plimbo is already running with the saved game in " + error.folder().string() +
+                                 ". Carry on over there, or close it and start this one again.");
     return EXIT_FAILURE;
 } catch (const std::exception& error) {
     std::cerr << "plimbo: " << error.what() << '\n';

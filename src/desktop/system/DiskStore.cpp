@@ -27,8 +27,9 @@ bool isMissing(const std::system_error& error) {
 
 } // namespace
 
-FolderInUse::FolderInUse(const fs::path& folder)
-    : std::runtime_error("the data folder " + folder.string() + " is in use by another running game") {}
+FolderInUse::FolderInUse(fs::path folder)
+    : std::runtime_error("the data folder " + folder.string() + " is in use by another running game"),
+      _folder(std::move(folder)) {}
 
 DiskStore::DiskStore(fs::path folder) : _folder(std::move(folder)) {
     try {

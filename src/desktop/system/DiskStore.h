@@ -12,7 +12,12 @@ namespace desktop {
 /// Another running game holds the data folder.
 class FolderInUse : public std::runtime_error {
 public:
-    explicit FolderInUse(const std::filesystem::path& folder);
+    explicit FolderInUse(std::filesystem::path folder);
+
+    const std::filesystem::path& folder() const { return _folder; }
+
+private:
+    std::filesystem::path _folder;
 };
 
 /// The local store as one file to a record, in a folder that belongs to one running game at a time: the store holds
