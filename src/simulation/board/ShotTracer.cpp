@@ -7,6 +7,9 @@
 #include "simulation/grid/Grid.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <span>
 
 namespace simulation {
 
@@ -19,6 +22,8 @@ constexpr double SEARCH_MARGIN = 2.005;
 constexpr double CELL_REACH = 1.01;
 /// How many rows below, and columns beside, the bubble it hits a shot may come to rest.
 constexpr int LANDING_RANGE = 2;
+/// How much wider than the reach the band is in which cells are tested against a stretch.
+constexpr double LINE_MARGIN = 1.05;
 
 /// When a point that leaves `p` with velocity `v` first comes within `dist` of `q`; negative for never, and when it
 /// starts within. Tidying this algebra would change its rounding.
@@ -40,6 +45,13 @@ struct SearchBox {
     double top;
     double bottom;
 };
+
+/// The columns from `first` to `last`, both included.
+struct ColumnRange {
+    int first;
+    int last;
+};
+constexpr ColumnRange ANY_COLUMN{0, std::numeric_limits<int>::max()};
 
 /// The first bubble that a stretch touches, and when; with no bubble, the stretch's whole duration.
 struct Contact {
@@ -170,7 +182,7 @@ private:
     Contact findContact(SearchBox& box, double duration, bool movesRight) const {
         const double reach = _config.bubbleCollisionRadius + _config.bubbleRadius;
         Contact contact{nullptr, duration};
-        scan(box, _grid.getMaxOccupiedRow(), [&](GridPos, SimVector centre, const Bubble* bubble) {
+        scan(box, _grid.getMaxOccupiedRow(), reach, ANY_COLUMN, [&](GridPos, SimVector centre, const Bubble* bubble) {
             if (isPassable(bubble)) {
                 return;
             }
@@ -193,9 +205,11 @@ private:
         const Bubble* hit = contact.bubble;
         const int lastRow = hit != nullptr ? hit->row() + LANDING_RANGE : _grid.height();
         const double reach = _config.bubbleRadius * CELL_REACH;
+        const ColumnRange columns =
+            hit != nullptr ? ColumnRange{hit->col() - LANDING_RANGE, hit->col() + LANDING_RANGE} : ANY_COLUMN;
         double latest = -1;
-        scan(box, lastRow, [&](GridPos cell, SimVector centre, const Bubble* bubble) {
-            if (!isPassable(bubble) || (hit != nullptr && std::abs(cell.col - hit->col()) > LANDING_RANGE)) {
+        scan(box, lastRow, reach, columns, [&](GridPos cell, SimVector centre, const Bubble* bubble) {
+            if (!isPassable(bubble)) {
                 return;
             }
             const double time = collisionTime(_start, _velocity, centre, reach);
@@ -211,23 +225,48 @@ private:
         return time >= 0 && (contact.bubble != nullptr ? time < contact.time : time <= contact.time);
     }
 
-    /// Visits the cells whose centres lie in a box, which may shrink meanwhile, in row-major order.
+    /// Visits in row-major order the cells whose centres lie in a box, which may shrink meanwhile, and among `columns`.
+    /// It passes over those that lie so far from the stretch's line that their `collisionTime` with `reach` is -1.
     template <class Visit>
-    void scan(const SearchBox& box, int lastRow, Visit visit) const {
+    void scan(const SearchBox& box, int lastRow, double reach, ColumnRange columns, Visit visit) const {
         for (int row = 0; row <= std::min(lastRow, _grid.height() - 1); ++row) {
             const double y = _grid.getPos(row, 0).y;
-            if (y < box.top || y > box.bottom) {
+            if (y > box.bottom) {
+                break;
+            }
+            if (y < box.top) {
                 continue;
             }
-            int col = 0;
-            for (const Bubble* bubble : _grid.getRow(row)) {
+            const auto [first, last] = columnsNearLine(row, y, reach);
+            const std::span<Bubble* const> cells = _grid.getRow(row);
+            for (int col = std::max(first, columns.first); col <= std::min(last, columns.last); ++col) {
                 const SimVector centre = _grid.getPos(row, col);
-                if (centre.x >= box.left && centre.x <= box.right) {
-                    visit(GridPos{row, col}, centre, bubble);
+                if (centre.x > box.right) {
+                    break;
                 }
-                ++col;
+                if (centre.x >= box.left) {
+                    visit(GridPos{row, col}, centre, cells[col]);
+                }
             }
         }
+    }
+
+    /// The columns of a row at height `y` whose centres may lie within `reach` of the line that the stretch follows. A
+    /// centre at a horizontal distance d from the line lies d |v.y| / |v| from it; this keeps a wide margin over that,
+    /// so that for every cell it leaves out the discriminant of `collisionTime` is negative however it rounds.
+    ColumnRange columnsNearLine(int row, double y, double reach) const {
+        const int lastCol = _grid.getColsInRow(row) - 1;
+        const double halfWidth = reach * LINE_MARGIN * _velocity.len() / std::abs(_velocity.y);
+        const double lineX = _start.x + (y - _start.y) * _velocity.x / _velocity.y;
+        const double firstX = _grid.getPos(row, 0).x;
+        const double spacing = 2 * _config.bubbleRadius;
+        if (!std::isfinite(halfWidth) || !std::isfinite(lineX) || !(spacing > 0)) {
+            return {0, lastCol};
+        }
+        const auto column = [&](double x) {
+            return static_cast<int>(std::clamp((x - firstX) / spacing, -1.0, static_cast<double>(lastCol + 1)));
+        };
+        return {std::max(0, column(lineX - halfWidth) - 1), std::min(lastCol, column(lineX + halfWidth) + 1)};
     }
 
     /// A cell's content is nothing, or a bubble that the shot has destroyed.
