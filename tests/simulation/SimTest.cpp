@@ -97,7 +97,7 @@ TEST(Grid, NearestCellSearchesPreferTheFirstOnATie) {
     EXPECT_EQ(grid.getClosestOpenGridPos({0, 999}), std::nullopt);
 }
 
-TEST(Grid, NeighbourWalksMatchTheSlotsAtEveryEdgeAndParity) {
+TEST(Grid, NeighboursAndCentresMatchTheFormulasAtEveryEdgeAndParity) {
     Grid grid(5, 4, 10);
     std::array<Bubble, 14> bubbles;
     auto next = bubbles.begin();
@@ -119,6 +119,7 @@ TEST(Grid, NeighbourWalksMatchTheSlotsAtEveryEdgeAndParity) {
                     }
                 }
                 EXPECT_EQ(walked, slots) << "cell " << row << ", " << col << " after a shift of " << shift;
+                EXPECT_EQ(grid.getPos(row, col), grid.calcPos(row, col));
             }
         }
     }

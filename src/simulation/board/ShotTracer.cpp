@@ -53,6 +53,40 @@ struct ColumnRange {
 };
 constexpr ColumnRange ANY_COLUMN{0, std::numeric_limits<int>::max()};
 
+/// The columns whose centres may come within a reach of the line that a stretch follows. A centre at a horizontal
+/// distance d from the line lies d |v.y| / |v| from it. The band is wider than that by a margin that dwarfs any
+/// rounding, so that for every cell that it leaves out the discriminant of `collisionTime` is negative.
+class LineBand {
+public:
+    LineBand(SimVector start, SimVector velocity, double reach, double radius)
+        : _spacing(2 * radius),
+          _slope(velocity.x / velocity.y / _spacing),
+          _origin((start.x - radius) / _spacing - start.y * _slope),
+          _halfWidth(reach * LINE_MARGIN * velocity.len() / std::abs(velocity.y) / _spacing),
+          _useful(std::isfinite(_origin) && std::isfinite(_slope) && std::isfinite(_halfWidth)) {}
+
+    /// For the row at height `y` whose centres begin `xOffset` right of a long row's.
+    ColumnRange columns(double y, double xOffset, int lastCol) const {
+        if (!_useful) {
+            return {0, lastCol};
+        }
+        const double crossing = _origin + y * _slope - xOffset / _spacing;
+        const auto clamped = [lastCol](double column) {
+            return static_cast<int>(std::clamp(column, -1.0, static_cast<double>(lastCol + 1)));
+        };
+        return {std::max(0, clamped(std::ceil(crossing - _halfWidth))),
+                std::min(lastCol, clamped(std::floor(crossing + _halfWidth)))};
+    }
+
+private:
+    double _spacing;
+    /// In columns.
+    double _slope;
+    double _origin;
+    double _halfWidth;
+    bool _useful;
+};
+
 /// The first bubble that a stretch touches, and when; with no bubble, the stretch's whole duration.
 struct Contact {
     const Bubble* bubble;
@@ -229,6 +263,7 @@ private:
     /// It passes over those that lie so far from the stretch's line that their `collisionTime` with `reach` is -1.
     template <class Visit>
     void scan(const SearchBox& box, int lastRow, double reach, ColumnRange columns, Visit visit) const {
+        const LineBand band(_start, _velocity, reach, _config.bubbleRadius);
         for (int row = 0; row <= std::min(lastRow, _grid.height() - 1); ++row) {
             const double y = _grid.getPos(row, 0).y;
             if (y > box.bottom) {
@@ -237,9 +272,9 @@ private:
             if (y < box.top) {
                 continue;
             }
-            const auto [first, last] = columnsNearLine(row, y, reach);
+            const ColumnRange near = band.columns(y, _grid.getRowXOffset(row), _grid.getColsInRow(row) - 1);
             const std::span<Bubble* const> cells = _grid.getRow(row);
-            for (int col = std::max(first, columns.first); col <= std::min(last, columns.last); ++col) {
+            for (int col = std::max(near.first, columns.first); col <= std::min(near.last, columns.last); ++col) {
                 const SimVector centre = _grid.getPos(row, col);
                 if (centre.x > box.right) {
                     break;
@@ -249,24 +284,6 @@ private:
                 }
             }
         }
-    }
-
-    /// The columns of a row at height `y` whose centres may lie within `reach` of the line that the stretch follows. A
-    /// centre at a horizontal distance d from the line lies d |v.y| / |v| from it; this keeps a wide margin over that,
-    /// so that for every cell it leaves out the discriminant of `collisionTime` is negative however it rounds.
-    ColumnRange columnsNearLine(int row, double y, double reach) const {
-        const int lastCol = _grid.getColsInRow(row) - 1;
-        const double halfWidth = reach * LINE_MARGIN * _velocity.len() / std::abs(_velocity.y);
-        const double lineX = _start.x + (y - _start.y) * _velocity.x / _velocity.y;
-        const double firstX = _grid.getPos(row, 0).x;
-        const double spacing = 2 * _config.bubbleRadius;
-        if (!std::isfinite(halfWidth) || !std::isfinite(lineX) || !(spacing > 0)) {
-            return {0, lastCol};
-        }
-        const auto column = [&](double x) {
-            return static_cast<int>(std::clamp((x - firstX) / spacing, -1.0, static_cast<double>(lastCol + 1)));
-        };
-        return {std::max(0, column(lineX - halfWidth) - 1), std::min(lastCol, column(lineX + halfWidth) + 1)};
     }
 
     /// A cell's content is nothing, or a bubble that the shot has destroyed.

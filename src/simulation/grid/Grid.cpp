@@ -61,6 +61,12 @@ Grid::Grid(int width, int height, double radius)
         for (int slot = 0; slot < NEIGHBOUR_SLOTS; ++slot) {
             _neighbourOffsets[cell.row][slot] = indexOf(step(cell, slot)) - indexOf(cell);
         }
+        for (int col = 0; col < width; ++col) {
+            _centreXs[cell.row].push_back(calcPos(cell.row, col).x);
+        }
+    }
+    for (int row = 0; row < height; ++row) {
+        _centreYs.push_back(calcPos(row, 0).y);
     }
 }
 

@@ -45,11 +45,13 @@ public:
         return cell.row >= 0 && cell.row < _height && cell.col >= 0 && cell.col < getColsInRow(cell.row);
     }
 
-    /// The centre of a cell.
-    SimVector getPos(int row, int col) const {
+    /// The centre of a cell of the grid, as `calcPos` works it out, from tables made with the grid.
+    SimVector getPos(int row, int col) const { return {_centreXs[parity(row)][col], _centreYs[row]}; }
+    SimVector getPos(GridPos cell) const { return getPos(cell.row, cell.col); }
+    /// The centre of any cell, in or outside the grid.
+    SimVector calcPos(int row, int col) const {
         return {col * 2 * _radius + _radius + getRowXOffset(row), row * _rowHeight + _radius};
     }
-    SimVector getPos(GridPos cell) const { return getPos(cell.row, cell.col); }
 
     /// Null when the cell is empty or outside the grid.
     Bubble* at(GridPos cell) const { return posInGrid(cell) ? _cells[indexOf(cell)] : nullptr; }
@@ -118,6 +120,9 @@ private:
     std::ptrdiff_t _neighbourOffsets[2][NEIGHBOUR_SLOTS];
     std::vector<Bubble*> _cells;
     std::vector<int> _rowCounts;
+    /// By parity and column; by row.
+    std::vector<double> _centreXs[2];
+    std::vector<double> _centreYs;
 };
 
 } // namespace simulation
