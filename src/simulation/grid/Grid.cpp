@@ -123,16 +123,17 @@ void Grid::rmBubble(Bubble& bubble) {
 
 void Grid::shiftUp(int rows) {
     _maxOccupiedRow = std::max(-1, _maxOccupiedRow - rows);
-    rotateRows(rows);
+    rotateRows(rows, rows % _height);
 }
 
 void Grid::shiftDown(int rows) {
-    _maxOccupiedRow += rows;
-    rotateRows(_height - rows);
+    _maxOccupiedRow = std::min(_height - 1, _maxOccupiedRow + rows);
+    rotateRows(rows, (_height - rows % _height) % _height);
 }
 
-void Grid::rotateRows(int newTopRow) {
-    _shortRows = parity(newTopRow);
+// Each row shifted turns the parity, also when the shift goes all the way round.
+void Grid::rotateRows(int rows, int newTopRow) {
+    _shortRows = (_shortRows + rows) & 1;
     std::ranges::rotate(_cells, _cells.begin() + indexOf({newTopRow, 0}));
     std::ranges::rotate(_rowCounts, _rowCounts.begin() + newTopRow);
     fixupPositions();
