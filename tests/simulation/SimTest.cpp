@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+
 namespace simulation {
 namespace {
 
@@ -121,6 +124,73 @@ TEST(Grid, NeighboursAndCentresMatchTheFormulasAtEveryEdgeAndParity) {
                 EXPECT_EQ(walked, slots) << "cell " << row << ", " << col << " after a shift of " << shift;
                 EXPECT_EQ(grid.getPos(row, col), grid.calcPos(row, col));
             }
+        }
+    }
+}
+
+// The rows of a grid moved one at a time, each move turning the parity.
+struct RowByRow {
+    int parity = 0;
+    std::vector<std::vector<Bubble*>> rows;
+
+    void up(int count) {
+        for (int i = 0; i < count; ++i) {
+            std::ranges::rotate(rows, rows.begin() + 1);
+            parity ^= 1;
+        }
+    }
+    void down(int count) {
+        for (int i = 0; i < count; ++i) {
+            std::ranges::rotate(rows, rows.end() - 1);
+            parity ^= 1;
+        }
+    }
+};
+
+TEST(Grid, AShiftByAnyCountMovesTheRowsAsThatManyShiftsOfOneRow) {
+    constexpr int WIDTH = 3;
+    constexpr int ROWS = 4;
+    constexpr double RADIUS = 10;
+    for (const bool up : {true, false}) {
+        for (const int count : {0, 1, ROWS - 1, ROWS, ROWS + 1, 3 * ROWS, 3 * ROWS + 1}) {
+            const std::string name = (up ? "up " : "down ") + std::to_string(count);
+            Grid grid(WIDTH, ROWS, RADIUS);
+            grid.reset();
+            std::array<Bubble, 4> bubbles;
+            RowByRow reference{0, std::vector(ROWS, std::vector<Bubble*>(WIDTH))};
+            const std::array<GridPos, 4> cells = {{{0, 0}, {1, 1}, {2, 2}, {3, 0}}};
+            for (std::size_t i = 0; i < cells.size(); ++i) {
+                grid.addBubble(bubbles[i], cells[i]);
+                reference.rows[cells[i].row][cells[i].col] = &bubbles[i];
+            }
+            if (up) {
+                grid.shiftUp(count);
+                reference.up(count);
+            } else {
+                grid.shiftDown(count);
+                reference.down(count);
+            }
+
+            for (int row = 0; row < ROWS; ++row) {
+                const bool shortRow = ((row + reference.parity) & 1) != 0;
+                ASSERT_EQ(grid.getColsInRow(row), WIDTH - (shortRow ? 1 : 0)) << name << ", row " << row;
+                for (int col = 0; col < grid.getColsInRow(row); ++col) {
+                    Bubble* const expected = reference.rows[row][col];
+                    ASSERT_EQ(grid.at({row, col}), expected) << name << ", cell " << row << "," << col;
+                    if (expected != nullptr) {
+                        EXPECT_EQ(expected->gridPos, (GridPos{row, col})) << name;
+                        EXPECT_EQ(expected->pos, grid.getPos(row, col)) << name;
+                        EXPECT_DOUBLE_EQ(expected->pos.x, (2 * col + 1 + (shortRow ? 1 : 0)) * RADIUS) << name;
+                    }
+                }
+            }
+            const int deepest = grid.getMaxOccupiedRow();
+            EXPECT_TRUE(deepest >= -1 && deepest < ROWS) << name << ": " << deepest;
+            for (Bubble& bubble : bubbles) {
+                grid.rmBubble(bubble);
+            }
+            EXPECT_EQ(grid.getMaxOccupiedRow(), -1) << name;
+            EXPECT_EQ(grid.bubbleCount(), 0) << name;
         }
     }
 }

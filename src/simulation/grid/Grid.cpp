@@ -140,18 +140,19 @@ void Grid::rmBubble(Bubble& bubble) {
 
 void Grid::shiftUp(int rows) {
     _maxOccupiedRow = std::max(-1, _maxOccupiedRow - rows);
-    rotateRows(rows);
+    rotateRows(rows, rows % _height);
 }
 
 void Grid::shiftDown(int rows) {
-    _maxOccupiedRow += rows;
-    rotateRows(_height - rows);
+    _maxOccupiedRow = std::min(_height - 1, _maxOccupiedRow + rows);
+    rotateRows(rows, (_height - rows % _height) % _height);
 }
 
-void Grid::rotateRows(int newTopRow) {
-    _shortRows = parity(newTopRow);
-    const auto rows = std::span(_cells).subspan(_stride, static_cast<std::size_t>(_height * _stride));
-    std::ranges::rotate(rows, rows.begin() + newTopRow * _stride);
+// Each row shifted turns the parity, also when the shift goes all the way round.
+void Grid::rotateRows(int rows, int newTopRow) {
+    _shortRows = (_shortRows + rows) & 1;
+    const auto cells = std::span(_cells).subspan(_stride, static_cast<std::size_t>(_height * _stride));
+    std::ranges::rotate(cells, cells.begin() + newTopRow * _stride);
     std::ranges::rotate(_rowCounts, _rowCounts.begin() + newTopRow);
     fixupPositions();
 }

@@ -88,7 +88,8 @@ public:
     void addBubble(Bubble& bubble, GridPos cell);
     void rmBubble(Bubble& bubble);
 
-    /// The rows that scroll out of the grid must be empty.
+    /// The rows that scroll out of the grid must be empty. Any count of rows is taken; more than the grid has go round
+    /// it, as that many shifts of one row would, and the deepest occupied row stays inside the grid.
     void shiftUp(int rows);
     void shiftDown(int rows);
 
@@ -104,7 +105,8 @@ private:
         const GridPos offset = OFFSETS[parity(cell.row)][slot];
         return {cell.row + offset.row, cell.col + offset.col};
     }
-    void rotateRows(int newTopRow);
+    /// Moves row `newTopRow` to the top, after a shift by `rows` either way.
+    void rotateRows(int rows, int newTopRow);
     void fixupPositions();
 
     int _width;
