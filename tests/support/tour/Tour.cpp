@@ -45,6 +45,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <regex>
 #include <set>
 #include <sstream>
 
@@ -438,7 +439,16 @@ void gate(GameDriver& game, const std::string& shot) {
 }
 
 void ending(GameDriver& game) {
-    MapScreen& back = support::raceTheSign(game, 34);
+    support::rideToTheSign(game, 34);
+    support::raceToTheStart(game);
+    Models::instance().setSimAIControlled(models::PID_FIRST, 1);
+    game.run(15);
+    game.snap("race-clocktower");
+    support::runTheRaceOut(game);
+    waitForTheResults(game);
+    game.snap("results-last");
+    game.tap(game.stagePoint());
+    MapScreen& back = support::waitForMap(game);
     support::waitForFlash(game, back);
     game.run(0.5);
     game.snap("last-flash");
@@ -527,7 +537,7 @@ std::vector<Walk> road() {
          [](Device device) { return support::preparedProfile(device, {2, 2, 2, 1, 1, 1, 1, 1, 1, 1}, 10, NO_AIRSHIP); },
          [](GameDriver& game) { gate(game, "gate-stars"); }},
         {"the last race and the ending",
-         {"last-flash", "ending", "after-ending"},
+         {"race-clocktower", "results-last", "last-flash", "ending", "after-ending"},
          [](Device device) { return support::preparedProfile(device, std::vector<int>(34, 2), 35, NO_AIRSHIP); },
          ending},
         {"every stop by day and by night", stopShots,
@@ -609,6 +619,13 @@ void writePng(const fs::path& file, const platform::Bitmap& picture) {
     out.write(reinterpret_cast<const char*>(png.data()), std::ssize(png));
 }
 
+std::vector<std::uint8_t> readFile(const fs::path& file) {
+    std::ifstream in;
+    in.exceptions(std::ios::failbit | std::ios::badbit);
+    in.open(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 /// One layout's pictures, numbered by their place on the road, and its contact sheet.
 class Album {
 public:
@@ -621,47 +638,69 @@ public:
         }
     }
 
+    /// Removes the pictures of this layout that an earlier tour left of these shots, under whatever number, or of
+    /// every shot when none are named.
+    void clear(const std::vector<std::string>& shots = {}) const {
+        const std::regex numbered(fmt::format(R"({}-\d\d-(.+)\.png)", _layout));
+        for (const fs::directory_entry& entry : fs::directory_iterator(_folder)) {
+            std::smatch match;
+            const std::string name = entry.path().filename().string();
+            if (std::regex_match(name, match, numbered) &&
+                (shots.empty() || std::ranges::find(shots, match[1].str()) != shots.end())) {
+                fs::remove(entry.path());
+            }
+        }
+    }
+
     void take(GameDriver& game, std::string_view shot) {
-        const auto number = _numbers.find(std::string(shot));
+        const auto number = _numbers.find(shot);
         if (number == _numbers.end()) {
             throw std::logic_error(fmt::format("No picture on the road is called '{}'.", shot));
         }
-        const platform::Bitmap picture = game.screenshot();
-        writePng(_folder / fileName(number->second, shot), picture);
-        _thumbnails[number->second] = shrink(picture, std::max(1, picture.height() / THUMBNAIL_HEIGHT));
+        writePng(_folder / fileName(number->second, shot), game.screenshot());
+        _taken.emplace(shot);
     }
 
-    bool has(const std::string& shot) const { return _thumbnails.contains(_numbers.at(shot)); }
+    bool has(const std::string& shot) const { return _taken.contains(shot); }
     std::string fileName(int number, std::string_view shot) const {
         return fmt::format("{}-{:02}-{}.png", _layout, number, shot);
     }
     std::string fileName(const std::string& shot) const { return fileName(_numbers.at(shot), shot); }
-    int count() const { return static_cast<int>(_thumbnails.size()); }
 
-    /// Every picture taken, small, in the order of their numbers, each marked with its number.
-    void writeSheet() const {
-        if (_thumbnails.empty()) {
-            return;
-        }
-        constexpr int GAP = 6;
-        constexpr int COLUMNS = 6;
+    /// Every picture of the layout in the folder, small, in the order of their numbers, each marked with its number.
+    /// The number of pictures.
+    int writeSheet() const {
+        std::map<int, platform::Bitmap> thumbnails;
         int width = 0;
         int height = 0;
-        for (const auto& [number, thumbnail] : _thumbnails) {
+        for (const auto& [shot, number] : _numbers) {
+            const fs::path file = _folder / fileName(number, shot);
+            if (!fs::exists(file)) {
+                continue;
+            }
+            const platform::Bitmap picture = desktop::decodePng(readFile(file), file.string());
+            const platform::Bitmap& thumbnail = thumbnails[number] =
+                shrink(picture, std::max(1, picture.height() / THUMBNAIL_HEIGHT));
             width = std::max(width, thumbnail.width());
             height = std::max(height, thumbnail.height());
         }
+        if (thumbnails.empty()) {
+            return 0;
+        }
+        constexpr int GAP = 6;
+        constexpr int COLUMNS = 6;
         const int slots = static_cast<int>(_numbers.size());
         const int rows = (slots + COLUMNS - 1) / COLUMNS;
         platform::Bitmap sheet(GAP + COLUMNS * (width + GAP), GAP + rows * (height + GAP),
                                platform::Rgba::of(0x56607A));
-        for (const auto& [number, thumbnail] : _thumbnails) {
+        for (const auto& [number, thumbnail] : thumbnails) {
             const int x = GAP + (number - 1) % COLUMNS * (width + GAP);
             const int y = GAP + (number - 1) / COLUMNS * (height + GAP);
             sheet.copyPixels(thumbnail, {0, 0, thumbnail.width(), thumbnail.height()}, x, y);
             drawNumber(sheet, number, x, y);
         }
         writePng(_folder / fmt::format("{}-sheet.png", _layout), sheet);
+        return static_cast<int>(thumbnails.size());
     }
 
 private:
@@ -670,7 +709,7 @@ private:
     fs::path _folder;
     std::string _layout;
     std::map<std::string, int, std::less<>> _numbers;
-    std::map<int, platform::Bitmap> _thumbnails;
+    std::set<std::string, std::less<>> _taken;
 };
 
 struct Options {
@@ -687,11 +726,15 @@ int tour(Device device, const Options& options) {
     const std::string layout = name.str();
     const std::vector<Walk> walks = road();
     Album album(options.out, layout, walks);
+    if (options.only.empty()) {
+        album.clear();
+    }
     int failed = 0;
     for (const Walk& walk : walks) {
         if (!options.only.empty() && walk.name.find(options.only) == std::string::npos) {
             continue;
         }
+        album.clear(walk.shots);
         const auto start = std::chrono::steady_clock::now();
         try {
             GameDriver game(walk.options(device));
@@ -711,8 +754,8 @@ int tour(Device device, const Options& options) {
         }
         std::fflush(stdout);
     }
-    album.writeSheet();
-    fmt::print("[{}] {} pictures in {}\n", layout, album.count(), options.out);
+    const int pictures = album.writeSheet();
+    fmt::print("[{}] {} pictures in {}\n", layout, pictures, options.out);
     return failed;
 }
 
