@@ -1,7 +1,8 @@
 // Walks the real game offscreen through every screen and state a player can reach, in each layout, and keeps a
 // picture of each: `plimbo_tour --out build/tour` writes `<layout>-<NN>-<what>.png` and one `<layout>-sheet.png` a
-// layout. The road is cut into walks, each from a saved game of its own; a walk that fails is reported with the
-// pictures it could not take, and the tour goes on with the next. Exits 1 if any walk failed.
+// layout. The road is cut into walks, each from a saved game of its own and in a process of its own (`--jobs N` runs
+// that many at once); a walk that fails or crashes is reported with the pictures it could not take, and the tour goes
+// on with the next. Exits 1 if any walk failed.
 
 #include "app/Config.h"
 #include "app/Publisher.h"
@@ -36,6 +37,8 @@
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -658,10 +661,9 @@ public:
             throw std::logic_error(fmt::format("No picture on the road is called '{}'.", shot));
         }
         writePng(_folder / fileName(number->second, shot), game.screenshot());
-        _taken.emplace(shot);
     }
 
-    bool has(const std::string& shot) const { return _taken.contains(shot); }
+    bool has(const std::string& shot) const { return fs::exists(_folder / fileName(shot)); }
     std::string fileName(int number, std::string_view shot) const {
         return fmt::format("{}-{:02}-{}.png", _layout, number, shot);
     }
@@ -709,7 +711,6 @@ private:
     fs::path _folder;
     std::string _layout;
     std::map<std::string, int, std::less<>> _numbers;
-    std::set<std::string, std::less<>> _taken;
 };
 
 struct Options {
@@ -717,45 +718,100 @@ struct Options {
     std::string out = "build/tour";
     /// Walks whose name holds this, or all.
     std::string only;
+    /// Walks at once, each in a process of its own.
+    int jobs = 1;
 };
 
-/// Walks one layout's road; the number of walks that failed.
-int tour(Device device, const Options& options) {
+std::string layoutOf(Device device) {
     std::ostringstream name;
     name << device;
-    const std::string layout = name.str();
+    return name.str();
+}
+
+/// What the pictures of a walk that stopped short would have been called.
+std::string missingShots(const Album& album, const Walk& walk) {
+    std::vector<std::string> missing;
+    for (const std::string& shot : walk.shots) {
+        if (!album.has(shot)) {
+            missing.push_back(album.fileName(shot));
+        }
+    }
+    return fmt::format("{}", fmt::join(missing, ", "));
+}
+
+/// Walks one stretch of one layout's road in this process, and says how it went: whether it reached its end.
+bool walkOne(Device device, Album& album, const Walk& walk) {
+    const auto start = std::chrono::steady_clock::now();
+    try {
+        GameDriver game(walk.options(device));
+        game.setSnapper([&](std::string_view shot) { album.take(game, shot); });
+        walk.run(game);
+        fmt::print("[{}] {}: {:.0f} s\n", layoutOf(device), walk.name, wallSeconds(start));
+        return true;
+    } catch (const std::exception& error) {
+        fmt::print("[{}] {}: FAILED after {:.0f} s, without {}\n    {}\n", layoutOf(device), walk.name,
+                   wallSeconds(start), missingShots(album, walk), error.what());
+        return false;
+    }
+}
+
+/// A walk of one layout, run in a child process so that not even a crash stops the tour.
+struct Job {
+    Device device;
+    const Walk* walk;
+};
+
+/// Every walk of every layout, then each layout's sheet; the number of walks that failed.
+int walkTheRoad(const Options& options) {
     const std::vector<Walk> walks = road();
-    Album album(options.out, layout, walks);
-    if (options.only.empty()) {
-        album.clear();
+    std::map<Device, Album> albums;
+    std::vector<Job> jobs;
+    for (const Device device : options.devices) {
+        Album& album = albums.try_emplace(device, options.out, layoutOf(device), walks).first->second;
+        if (options.only.empty()) {
+            album.clear();
+        }
+        for (const Walk& walk : walks) {
+            if (options.only.empty() || walk.name.find(options.only) != std::string::npos) {
+                album.clear(walk.shots);
+                jobs.push_back({device, &walk});
+            }
+        }
     }
     int failed = 0;
-    for (const Walk& walk : walks) {
-        if (!options.only.empty() && walk.name.find(options.only) == std::string::npos) {
-            continue;
+    std::map<pid_t, Job> running;
+    const auto reap = [&] {
+        int status = 0;
+        const pid_t child = wait(&status);
+        const Job job = running.extract(child).mapped();
+        if (WIFSIGNALED(status)) {
+            fmt::print("[{}] {}: CRASHED with signal {}, without {}\n", layoutOf(job.device), job.walk->name,
+                       WTERMSIG(status), missingShots(albums.at(job.device), *job.walk));
         }
-        album.clear(walk.shots);
-        const auto start = std::chrono::steady_clock::now();
-        try {
-            GameDriver game(walk.options(device));
-            game.setSnapper([&](std::string_view shot) { album.take(game, shot); });
-            walk.run(game);
-            fmt::print("[{}] {}: {:.0f} s\n", layout, walk.name, wallSeconds(start));
-        } catch (const std::exception& error) {
-            ++failed;
-            std::vector<std::string> missing;
-            for (const std::string& shot : walk.shots) {
-                if (!album.has(shot)) {
-                    missing.push_back(album.fileName(shot));
-                }
-            }
-            fmt::print("[{}] {}: FAILED after {:.0f} s, without {}\n    {}\n", layout, walk.name, wallSeconds(start),
-                       fmt::join(missing, ", "), error.what());
+        failed += !WIFEXITED(status) || WEXITSTATUS(status) != 0;
+    };
+    for (const Job& job : jobs) {
+        while (std::ssize(running) >= std::max(1, options.jobs)) {
+            reap();
         }
         std::fflush(stdout);
+        const pid_t child = fork();
+        if (child < 0) {
+            throw std::runtime_error("Cannot start a process for a walk.");
+        }
+        if (child == 0) {
+            const bool walked = walkOne(job.device, albums.at(job.device), *job.walk);
+            std::fflush(stdout);
+            std::exit(walked ? 0 : 1);
+        }
+        running.emplace(child, job);
     }
-    const int pictures = album.writeSheet();
-    fmt::print("[{}] {} pictures in {}\n", layout, pictures, options.out);
+    while (!running.empty()) {
+        reap();
+    }
+    for (const auto& [device, album] : albums) {
+        fmt::print("[{}] {} pictures in {}\n", layoutOf(device), album.writeSheet(), options.out);
+    }
     return failed;
 }
 
@@ -771,14 +827,12 @@ int main(int argc, char** argv) {
             ->transform(CLI::CheckedTransformer(devices, CLI::ignore_case));
         app.add_option("--out", options.out, "the folder for the pictures");
         app.add_option("--only", options.only, "walks whose name holds this text");
+        app.add_option("--jobs", options.jobs, "walks at once, each in a process of its own");
         CLI11_PARSE(app, argc, argv);
 
         fs::create_directories(options.out);
         const auto start = std::chrono::steady_clock::now();
-        int failed = 0;
-        for (const Device device : options.devices) {
-            failed += tour(device, options);
-        }
+        const int failed = walkTheRoad(options);
         fmt::print("The tour took {:.0f} s; {} walks failed.\n", wallSeconds(start), failed);
         return failed == 0 ? 0 : 1;
     } catch (const std::exception& error) {
