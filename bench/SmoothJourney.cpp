@@ -47,7 +47,7 @@ constexpr int TEXT_CLOSE = 1020;
 constexpr int TEXT_RACE = 2152;
 constexpr int TEXT_PRICE = 2204;
 /// Game seconds of each race once its countdown is over.
-constexpr double RACE_SECONDS = 25;
+constexpr double RACE_SECONDS = 15;
 
 double threadMilliseconds() {
     timespec now{};
