@@ -21,14 +21,15 @@ void MessageBoxComponent::onInit() {
     context().registerSignalHandler(HANDLER_LOAD_MESSAGE_BOX, [this] { context().loadScreen(SCREEN); });
 }
 
-void MessageBoxComponent::showMessageBox(const std::string& message, const std::string& messageIcon,
-                                         const std::vector<std::string>& buttonLabels, std::vector<Callback> callbacks,
-                                         const std::vector<std::string>& icons) {
+int MessageBoxComponent::showMessageBox(const std::string& message, const std::string& messageIcon,
+                                        const std::vector<std::string>& buttonLabels, std::vector<Callback> callbacks,
+                                        const std::vector<std::string>& icons) {
     context().showScreen(SCREEN);
     context().callMediatorFunction(SCREEN, &mediators::MessageBoxScreenMediator::setupMessageBox, message, messageIcon,
                                    buttonLabels, icons);
     callbacks.resize(BUTTON_COUNT);
     _callbacks = std::move(callbacks);
+    return ++_boxesShown;
 }
 
 void MessageBoxComponent::hideMessageBox() {

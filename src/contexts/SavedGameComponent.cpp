@@ -100,6 +100,10 @@ void SavedGameComponent::onNotice(const ProfileNotice& notice) {
         _waiting.erase(failures.begin(), failures.end());
         return;
     }
+    if (_failureBox && _messageBox.isShowing(*_failureBox)) {
+        _messageBox.hideMessageBox();
+    }
+    _failureBox.reset();
     _notifications.queueMessage(textOf(notice));
 }
 
@@ -107,9 +111,13 @@ void SavedGameComponent::onUpdate(double /*deltaTime*/) {
     if (_waiting.empty() || !_messageBox.isFree()) {
         return;
     }
-    const std::string text = textOf(_waiting.front());
+    const ProfileNotice notice = std::move(_waiting.front());
     _waiting.pop_front();
-    _messageBox.showMessageBox(text, "", {Locale::text(TEXT_PLAY_ON)}, {[this] { _messageBox.hideMessageBox(); }});
+    const int box = _messageBox.showMessageBox(textOf(notice), "", {Locale::text(TEXT_PLAY_ON)},
+                                               {[this] { _messageBox.hideMessageBox(); }});
+    if (notice.kind == ProfileNotice::Kind::SaveFailed) {
+        _failureBox = box;
+    }
 }
 
 } // namespace contexts

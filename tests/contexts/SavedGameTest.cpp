@@ -72,31 +72,45 @@ TEST_P(SavedGameTest, AFailedSaveWaitsForTheQuestionOnDisplayAndTheNextSaveThatW
     bool answered = false;
     messageBox.ask("Shall we?", [&] { answered = true; });
 
-    fs::remove_all(data);
-    std::ofstream(data) << "in the way";
+    const std::string failure =
+        "A file sits where the folder " + shownFolder +
+        " should be, so your progress can't be kept. Play on: it is saved once the way is clear.";
+    const auto block = [&] {
+        fs::remove_all(data);
+        std::ofstream(data) << "in the way";
+    };
+    block();
     change(5);
     game.run(1);
     EXPECT_NE(game.findText("Shall we?"), nullptr) << "a question is never replaced";
     game.tapText("Yes");
     EXPECT_TRUE(answered);
-    answerBox("A file sits where the folder " + shownFolder +
-                  " should be, so your progress can't be kept. Play on: it is saved once the way is clear.",
-              "saved-game-failed");
+    answerBox(failure, "saved-game-failed");
 
     change(6);
     game.run(3);
     EXPECT_FALSE(game.isOnScreen("msg")) << "a failure is told once";
     EXPECT_FALSE(game.isOnScreen("notification"));
 
+    const std::string again = "Saving works again: your progress is safe.";
     fs::remove(data);
     change(7);
-    game.waitForText("Saving works again: your progress is safe.");
+    game.waitForText(again);
     game.run(0.6);
     game.snap("saved-game-again");
     game.waitForScreenToGo("notification");
     EXPECT_FALSE(game.isOnScreen("msg"));
+
+    // A save that works sends away the box of the failure before it.
+    block();
+    change(8);
+    game.waitForText(failure);
+    fs::remove(data);
+    change(9);
+    game.waitForText(again);
+    game.waitForScreenToGo("msg");
     restart();
-    EXPECT_EQ(models::Models::puzzleModule().coins(), 7);
+    EXPECT_EQ(models::Models::puzzleModule().coins(), 9);
 }
 
 TEST_P(SavedGameTest, AStoredGameThatCannotBeUsedIsKeptAsideAndThePlayerToldWhere) {

@@ -274,14 +274,9 @@ void newPlayer(GameDriver& game) {
     waitForTheLineup(game);
     game.snap("lineup-second");
     game.tap(game.stagePoint());
-    game.waitUntil(
-        [&] {
-            dismissLessons(game);
-            return game.raceScreen().touchable() && !game.raceScreen().timerStarted();
-        },
-        "the countdown", 60);
-    game.run(1.2);
-    game.snap("countdown");
+    game.waitForText(Locale::text(TEXT_GOT_IT), 60);
+    game.run(1);
+    game.snap("lesson-kit");
     game.waitUntil(
         [&] {
             dismissLessons(game);
@@ -324,7 +319,13 @@ void busyRace(GameDriver& game) {
     game.snap("lineup-harbour");
     game.tap(game.stagePoint());
     views::GameScreen& screen = game.raceScreen();
+    game.waitUntil([&] { return screen.touchable(); }, "the boards' arrival", 60);
+    // The board comes, then "READY" swoops across, then the start.
+    game.run(1.6);
+    game.snap("countdown");
     game.waitUntil([&] { return screen.timerStarted(); }, "the countdown's end", 60);
+    game.run(0.3);
+    game.snap("race-go");
     game.run(1);
     aimAt(game, 0.95, 0.4);
     game.snap("race-aim-right");
@@ -491,7 +492,7 @@ std::vector<Walk> road() {
          {"title",         "options-title",  "credits",       "driver-choice",       "intro-typing",  "intro",
           "pan-leaving",   "pan-midway",     "first-sign",    "dialogue-typing",     "dialogue",      "lineup",
           "lesson",        "race-first",     "results-first", "result-flash",        "unlock",        "next-sign",
-          "wizard-lesson", "wizard-mascots", "wizard-tools",  "wizard-confirm-free", "lineup-second", "countdown",
+          "wizard-lesson", "wizard-mascots", "wizard-tools",  "wizard-confirm-free", "lineup-second", "lesson-kit",
           "pause",         "leave",          "left"},
          fresh,
          newPlayer},
@@ -507,8 +508,8 @@ std::vector<Walk> road() {
          },
          priceRefusal},
         {"a busy race at Cog Harbour",
-         {"lineup-harbour", "race-aim-right", "race-aim-left", "race-bomb", "race-send", "race-height-flag",
-          "race-busy", "race-over", "results-harbour"},
+         {"lineup-harbour", "countdown", "race-go", "race-aim-right", "race-aim-left", "race-bomb", "race-send",
+          "race-height-flag", "race-busy", "race-over", "results-harbour"},
          [](Device device) { return support::GameOptions{.device = device, .profile = support::midwayProfile}; },
          busyRace},
         {"the airship and its bonus race",
