@@ -198,7 +198,11 @@ void newPlayer(GameDriver& game) {
     game.snap("first-sign");
 
     game.tap(*map.signs().front());
-    waitForTyping(game, map, 1.0);
+    waitForTyping(game, map, 0);
+    // About where the desktop's first line ends, halfway through a word.
+    constexpr std::size_t FIRST_LINE = 45;
+    game.waitUntil([&] { return map.dialogue()->isReady() || map.dialogue()->shownText().size() >= FIRST_LINE; },
+                   "the rival's word to reach its first line's end");
     game.snap("dialogue-typing");
     game.waitUntil([&] { return map.dialogue()->isReady(); }, "the rival's word");
     game.run(0.5);
