@@ -59,10 +59,10 @@ constexpr ColumnRange ANY_COLUMN{0, std::numeric_limits<int>::max()};
 class LineBand {
 public:
     LineBand(SimVector start, SimVector velocity, double reach, double radius)
-        : _spacing(2 * radius),
-          _slope(velocity.x / velocity.y / _spacing),
-          _origin((start.x - radius) / _spacing - start.y * _slope),
-          _halfWidth(reach * LINE_MARGIN * velocity.len() / std::abs(velocity.y) / _spacing),
+        : _perColumn(1 / (2 * radius)),
+          _slope(velocity.x / velocity.y * _perColumn),
+          _origin((start.x - radius) * _perColumn - start.y * _slope),
+          _halfWidth(reach * LINE_MARGIN * velocity.len() / std::abs(velocity.y) * _perColumn),
           _useful(std::isfinite(_origin) && std::isfinite(_slope) && std::isfinite(_halfWidth)) {}
 
     /// For the row at height `y` whose centres begin `xOffset` right of a long row's.
@@ -70,16 +70,20 @@ public:
         if (!_useful) {
             return {0, lastCol};
         }
-        const double crossing = _origin + y * _slope - xOffset / _spacing;
+        const double crossing = _origin + y * _slope - xOffset * _perColumn;
         const auto clamped = [lastCol](double column) {
-            return static_cast<int>(std::clamp(column, -1.0, static_cast<double>(lastCol + 1)));
+            return std::clamp(column, -1.0, static_cast<double>(lastCol + 1));
         };
-        return {std::max(0, clamped(std::ceil(crossing - _halfWidth))),
-                std::min(lastCol, clamped(std::floor(crossing + _halfWidth)))};
+        // Ceiling and floor by truncation, which costs less than the library's on a plain x86-64.
+        const double first = clamped(crossing - _halfWidth);
+        const double last = clamped(crossing + _halfWidth);
+        const int firstCol = static_cast<int>(first) + (static_cast<int>(first) < first ? 1 : 0);
+        const int lastColNear = static_cast<int>(last) - (static_cast<int>(last) > last ? 1 : 0);
+        return {std::max(0, firstCol), std::min(lastCol, lastColNear)};
     }
 
 private:
-    double _spacing;
+    double _perColumn;
     /// In columns.
     double _slope;
     double _origin;
