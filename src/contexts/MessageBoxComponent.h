@@ -1,8 +1,10 @@
 #pragma once
 
 #include "contexts/ContextComponent.h"
+#include "scene/Geometry.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,10 +16,10 @@ public:
     using Callback = std::function<void()>;
 
     /// Replaces the box on display, if any. There are at most two buttons, the left one first.
-    /// Icons name regions of the box's page; "" stands for none.
+    /// Icons name regions of the box's page; "" stands for none. The box keeps clear of `keepClear` on the stage.
     void showMessageBox(const std::string& message, const std::string& messageIcon,
                         const std::vector<std::string>& buttonLabels, std::vector<Callback> callbacks,
-                        const std::vector<std::string>& icons = {});
+                        const std::vector<std::string>& icons = {}, const std::optional<scene::Rect>& keepClear = {});
     void hideMessageBox();
 
     /// Asks a question with the buttons "no" and "yes". Either answer closes the box, then runs its callback.

@@ -12,7 +12,8 @@ namespace controls::map {
 namespace {
 
 constexpr double SHADE_ALPHA = 0.45;
-constexpr double PROMPT_MARGIN = 10;
+/// The prompt's gap to the window, which it stands on.
+constexpr double PROMPT_GAP = 8;
 
 constexpr double TEXT_LEFT = 22;
 constexpr double TEXT_TOP = 16;
@@ -83,7 +84,6 @@ CharacterDialogue::CharacterDialogue(const zintar::display::PageAsset& page,
     _speech->setX(std::round((width - windowWidth) / 2));
     _speech->setY(restY());
     _continue = add<controls::ContinueText>();
-    _continue->setPosition((width - ContinueText::WIDTH) / 2, height - PROMPT_MARGIN - ContinueText::HEIGHT);
     setVisible(false);
     setTouchable(false);
 }
@@ -108,6 +108,8 @@ void CharacterDialogue::trigger(const std::string& character, std::string text, 
     } else {
         _picture->setPosition(windowWidth - pictureWidth + 14, windowHeight - pictureHeight - 11);
     }
+
+    placePrompt(target);
 
     setVisible(true);
     setTouchable(true);
@@ -182,6 +184,15 @@ void CharacterDialogue::reveal(std::size_t characters) {
 
 std::string CharacterDialogue::shownText() const {
     return _fullText.substr(0, prefixBytes(_fullText, _typed));
+}
+
+void CharacterDialogue::placePrompt(double windowY) {
+    // Below the window stand the map's signs and its crowd: the prompt stands on the window's top edge, in the room
+    // that the speaker leaves at its left.
+    const scene::Rect text = _continue->text().textBounds();
+    const double room = _picture->x();
+    _continue->setPosition(_speech->x() + std::round((room - ContinueText::WIDTH) / 2),
+                           windowY - PROMPT_GAP - text.bottom());
 }
 
 double CharacterDialogue::restY() const {
