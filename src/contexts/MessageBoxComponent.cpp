@@ -38,6 +38,11 @@ void MessageBoxComponent::hideMessageBox() {
     _callbacks.clear();
 }
 
+bool MessageBoxComponent::isFree() const {
+    const zintar::display::Screen* box = context().getScreen(SCREEN);
+    return _callbacks.empty() && box && box->isLoaded();
+}
+
 void MessageBoxComponent::ask(const std::string& question, Callback onYes, Callback onNo) {
     using zintar::localization::Locale;
     showMessageBox(question, "", {Locale::text(TEXT_NO), Locale::text(TEXT_YES)},

@@ -21,6 +21,8 @@ public:
                         const std::vector<std::string>& buttonLabels, std::vector<Callback> callbacks,
                         const std::vector<std::string>& icons = {}, const std::optional<scene::Rect>& keepClear = {});
     void hideMessageBox();
+    /// Whether a box asked for now would show at once and cover none: the box has loaded, and none is on display.
+    bool isFree() const;
 
     /// Asks a question with the buttons "no" and "yes". Either answer closes the box, then runs its callback.
     void ask(const std::string& question, Callback onYes, Callback onNo = {});

@@ -1,4 +1,5 @@
 #include "simulation/TestBoard.h"
+#include "simulation/board/CollisionAnalysis.h"
 
 #include <gtest/gtest.h>
 
@@ -99,6 +100,34 @@ TEST(Grid, NearestCellSearchesPreferTheFirstOnATie) {
     EXPECT_EQ(grid.getClosestOpenGridPos({0, 999}), std::nullopt);
 }
 
+TEST(Grid, NeighboursAndCentresMatchTheFormulasAtEveryEdgeAndParity) {
+    Grid grid(5, 4, 10);
+    std::array<Bubble, 14> bubbles;
+    auto next = bubbles.begin();
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < grid.getColsInRow(row); ++col) {
+            grid.addBubble(*next++, {row, col});
+        }
+    }
+    for (const int shift : {0, 1}) {
+        grid.shiftDown(shift);
+        for (int row = 0; row < grid.height(); ++row) {
+            for (int col = 0; col < grid.getColsInRow(row); ++col) {
+                std::vector<const Bubble*> walked;
+                grid.forEachNeighbour({row, col}, [&walked](const Bubble& bubble) { walked.push_back(&bubble); });
+                std::vector<const Bubble*> slots;
+                for (int slot = 0; slot < Grid::NEIGHBOUR_SLOTS; ++slot) {
+                    if (const Bubble* bubble = grid.getNeighbour(row, col, slot)) {
+                        slots.push_back(bubble);
+                    }
+                }
+                EXPECT_EQ(walked, slots) << "cell " << row << ", " << col << " after a shift of " << shift;
+                EXPECT_EQ(grid.getPos(row, col), grid.calcPos(row, col));
+            }
+        }
+    }
+}
+
 // The rows of a grid moved one at a time, each move turning the parity.
 struct RowByRow {
     int parity = 0;
@@ -164,6 +193,26 @@ TEST(Grid, AShiftByAnyCountMovesTheRowsAsThatManyShiftsOfOneRow) {
             EXPECT_EQ(grid.bubbleCount(), 0) << name;
         }
     }
+}
+
+TEST(Board, KnowsWhetherEveryBubbleHangsAsTheGridChanges) {
+    const SimConfig config = testConfig({"G G G G G"});
+    Board board(config);
+    const BubbleType& green = config.bubbleTypes.getType("G");
+    board.createInGrid(green, {0, 3});
+    Bubble& loose = board.createInGrid(green, {2, 3});
+    EXPECT_FALSE(board.allHanging());
+    flagUnconnectedDropped(board, nullptr);
+    EXPECT_EQ(loose.collFlags, CF_DROPPED) << "though nothing else is flagged";
+
+    clearCollFlags(board);
+    Bubble& link = board.createInGrid(green, {1, 3});
+    EXPECT_TRUE(board.allHanging());
+    flagUnconnectedDropped(board, nullptr);
+    EXPECT_EQ(loose.collFlags, 0U);
+
+    board.dropBubble(link);
+    EXPECT_FALSE(board.allHanging());
 }
 
 } // namespace
