@@ -272,29 +272,26 @@ TEST_P(MapScreenTest, AnUnknownSavedGroupOpensTheDefaultOne) {
 /// The map's overlays on every stage.
 struct MapOverlayTest : MapScreenTest {};
 
-TEST_P(MapOverlayTest, TheDialoguesPromptStandsClearOfTheWindowTheSpeakerTheSignsAndTheCrowd) {
+TEST_P(MapOverlayTest, TheDialoguesPromptStandsInItsWindowClearOfTheLineAndTheSpeaker) {
     GameDriver game(options({3, 3}, 2));
     MapScreen& map = show(game);
     game.waitUntil([&] { return map.isScreenReady(); }, "the map");
-    const scene::Rect stage{0, 0, app::Config::stageWidth(), app::Config::stageHeight()};
     for (const char* speaker : {"dialogue_posy", "dialogue_winch", "dialogue_baron", "dialogue_plimbos"}) {
-        map.dialogue()->trigger(speaker, "The Baron went that way, with a crate that giggled.");
+        // The longest line of the map's own.
+        map.dialogue()->trigger(speaker, zintar::localization::Locale::text(13306));
         game.run(1.5);
+        map.dialogue()->animateOut();
         const auto& field = map.dialogue()->prompt().text();
         const scene::Rect prompt = field.transformTo(nullptr).apply(field.textBounds());
-        EXPECT_TRUE(support::inside(stage, prompt)) << speaker;
-        std::vector<const scene::Node*> pieces{&map.dialogue()->window(), &map.dialogue()->picture(), map.crowd()};
-        for (const auto& sign : map.signs()) {
-            pieces.push_back(sign.get());
-        }
-        for (const scene::Node* piece : pieces) {
-            const scene::Rect box = piece->getBounds(nullptr);
+        EXPECT_TRUE(support::inside(map.dialogue()->window().getBounds(nullptr).inflated(-8), prompt)) << speaker;
+        const auto& line = map.dialogue()->textField();
+        for (const scene::Rect& box :
+             {line.transformTo(nullptr).apply(line.textBounds()), map.dialogue()->picture().getBounds(nullptr)}) {
             EXPECT_FALSE(prompt.x < box.right() && box.x < prompt.right() && prompt.y < box.bottom() &&
                          box.y < prompt.bottom())
                 << speaker;
         }
         game.snap(std::string("map-prompt-") + speaker);
-        map.dialogue()->animateOut();
         map.dialogue()->animateOut();
         game.run(0.6);
     }

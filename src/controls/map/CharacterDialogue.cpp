@@ -12,8 +12,10 @@ namespace controls::map {
 namespace {
 
 constexpr double SHADE_ALPHA = 0.45;
-/// The prompt's gap to the window, which it stands on.
-constexpr double PROMPT_GAP = 8;
+/// The prompt is written at the foot of the window, below the text, where nothing of the map can be under it.
+constexpr double PROMPT_SIZE = 20;
+constexpr double PROMPT_BAND = 24;
+constexpr double PROMPT_BOTTOM = 11;
 
 constexpr double TEXT_LEFT = 22;
 constexpr double TEXT_TOP = 16;
@@ -21,7 +23,7 @@ constexpr double TEXT_SIZE = 23;
 /// What the text leaves of the window's width: the margins, and in landscape the speaker too.
 constexpr double TEXT_INSET_PORTRAIT = 44;
 constexpr double TEXT_INSET_LANDSCAPE = 146;
-constexpr double TEXT_INSET_HEIGHT = 32;
+constexpr double TEXT_INSET_HEIGHT = 32 + PROMPT_BAND;
 
 constexpr double SHOW_FADE = 0.5;
 constexpr double SHOW_SLIDE = 1;
@@ -84,6 +86,7 @@ CharacterDialogue::CharacterDialogue(const zintar::display::PageAsset& page,
     _speech->setX(std::round((width - windowWidth) / 2));
     _speech->setY(restY());
     _continue = add<controls::ContinueText>();
+    _continue->setFontSize(PROMPT_SIZE);
     setVisible(false);
     setTouchable(false);
 }
@@ -187,12 +190,10 @@ std::string CharacterDialogue::shownText() const {
 }
 
 void CharacterDialogue::placePrompt(double windowY) {
-    // Below the window stand the map's signs and its crowd: the prompt stands on the window's top edge, in the room
-    // that the speaker leaves at its left.
     const scene::Rect text = _continue->text().textBounds();
-    const double room = _picture->x();
-    _continue->setPosition(_speech->x() + std::round((room - ContinueText::WIDTH) / 2),
-                           windowY - PROMPT_GAP - text.bottom());
+    const double middle = _text->x() + _text->width() / 2;
+    _continue->setPosition(_speech->x() + std::round(middle - ContinueText::WIDTH / 2),
+                           windowY + _window->height() - PROMPT_BOTTOM - text.bottom());
 }
 
 double CharacterDialogue::restY() const {
