@@ -21,15 +21,16 @@ void MessageBoxComponent::onInit() {
     context().registerSignalHandler(HANDLER_LOAD_MESSAGE_BOX, [this] { context().loadScreen(SCREEN); });
 }
 
-void MessageBoxComponent::showMessageBox(const std::string& message, const std::string& messageIcon,
-                                         const std::vector<std::string>& buttonLabels, std::vector<Callback> callbacks,
-                                         const std::vector<std::string>& icons,
-                                         const std::optional<scene::Rect>& keepClear) {
+int MessageBoxComponent::showMessageBox(const std::string& message, const std::string& messageIcon,
+                                        const std::vector<std::string>& buttonLabels, std::vector<Callback> callbacks,
+                                        const std::vector<std::string>& icons,
+                                        const std::optional<scene::Rect>& keepClear) {
     context().showScreen(SCREEN);
     context().callMediatorFunction(SCREEN, &mediators::MessageBoxScreenMediator::setupMessageBox, message, messageIcon,
                                    buttonLabels, icons, keepClear);
     callbacks.resize(BUTTON_COUNT);
     _callbacks = std::move(callbacks);
+    return ++_boxesShown;
 }
 
 void MessageBoxComponent::hideMessageBox() {

@@ -1,3 +1,4 @@
+#include "contexts/Flow.h"
 #include "contexts/MessageBoxComponent.h"
 #include "contexts/SharedContext.h"
 #include "desktop/system/DiskStore.h"
@@ -6,6 +7,7 @@
 #include "models/user_profile/PuzzleModeModule.h"
 #include "support/game/GameDriver.h"
 #include "support/host/TempFolder.h"
+#include "views/game/GameScreen.h"
 
 #include <gtest/gtest.h>
 
@@ -56,9 +58,19 @@ struct SavedGameTest : testing::TestWithParam<Device> {
         game.waitForScreenToGo("msg");
     }
 
+    /// Puts a file where the folder should be.
+    void block() const {
+        fs::remove_all(data);
+        std::ofstream(data) << "in the way";
+    }
+
     support::TempFolder folder;
     const fs::path data = folder.path() / ".local/share/plimbo";
     const std::string shownFolder = "~/.local/share/plimbo";
+    const std::string failure =
+        "A file sits where the folder " + shownFolder +
+        " should be, so your progress can't be kept. Play on: it is saved once the way is clear.";
+    const std::string again = "Saving works again: your progress is safe.";
     GameDriver game{{.device = GetParam()}};
     std::optional<desktop::DiskStore> disk;
 
@@ -72,16 +84,13 @@ TEST_P(SavedGameTest, AFailedSaveWaitsForTheQuestionOnDisplayAndTheNextSaveThatW
     bool answered = false;
     messageBox.ask("Shall we?", [&] { answered = true; });
 
-    fs::remove_all(data);
-    std::ofstream(data) << "in the way";
+    block();
     change(5);
     game.run(1);
     EXPECT_NE(game.findText("Shall we?"), nullptr) << "a question is never replaced";
     game.tapText("Yes");
     EXPECT_TRUE(answered);
-    answerBox("A file sits where the folder " + shownFolder +
-                  " should be, so your progress can't be kept. Play on: it is saved once the way is clear.",
-              "saved-game-failed");
+    answerBox(failure, "saved-game-failed");
 
     change(6);
     game.run(3);
@@ -90,13 +99,46 @@ TEST_P(SavedGameTest, AFailedSaveWaitsForTheQuestionOnDisplayAndTheNextSaveThatW
 
     fs::remove(data);
     change(7);
-    game.waitForText("Saving works again: your progress is safe.");
+    game.waitForText(again);
     game.run(0.6);
     game.snap("saved-game-again");
     game.waitForScreenToGo("notification");
     EXPECT_FALSE(game.isOnScreen("msg"));
+
+    // A save that works sends away the box of the failure before it.
+    block();
+    change(8);
+    game.waitForText(failure);
+    fs::remove(data);
+    change(9);
+    game.waitForText(again);
+    game.waitForScreenToGo("msg");
     restart();
-    EXPECT_EQ(models::Models::puzzleModule().coins(), 7);
+    EXPECT_EQ(models::Models::puzzleModule().coins(), 9);
+}
+
+TEST_P(SavedGameTest, NewsOfTheSavedGameWaitsForTheRaceToEnd) {
+    restart();
+    game.tapText("Tap to start");
+    game.startPuzzle(5);
+    game.dismissLineup();
+    views::GameScreen& race = game.raceScreen();
+    game.waitUntil([&] { return race.timerStarted(); }, "the countdown's end");
+    block();
+    change(5);
+    game.run(2);
+    EXPECT_FALSE(game.isOnScreen("msg")) << "nothing covers a running race";
+    fs::remove(data);
+    change(6);
+    game.run(1);
+    EXPECT_FALSE(game.isOnScreen("notification"));
+
+    block();
+    change(7);
+    game.run(2);
+    game.context().sendSignal(contexts::SIGNAL_OPTION_EXIT_GAMEPLAY_CLICKED);
+    game.waitForText(failure);
+    EXPECT_FALSE(game.isOnScreen("notification")) << "a failure that was over before it could be told stays untold";
 }
 
 TEST_P(SavedGameTest, AStoredGameThatCannotBeUsedIsKeptAsideAndThePlayerToldWhere) {
