@@ -17,10 +17,6 @@ namespace {
 /// the next screen asks for fits the holes badly: a long game then grows by megabytes a race. Below this size blocks
 /// stay in the heap; at it they always go back to the system when freed.
 constexpr int SEPARATE_BLOCK_BYTES = 1 << 20;
-/// Setting the size above stops glibc from tuning this one too, which would stay at 128 kB: the heap would then shrink
-/// at the end of each frame that freed a draw's buffers and fault its pages in again in the next. What stays free at
-/// the top goes back with the rest of the free pages (below).
-constexpr int KEPT_TOP_BYTES = 32 << 20;
 
 /// Each picture reported becomes a texture page in the same frame, and the upload costs the main thread several
 /// milliseconds a megapixel with software rendering. A screen's pages arrive together, so without a limit the map's
@@ -40,7 +36,7 @@ double pixelsOf(const platform::Bitmap& bitmap) {
 }
 
 bool keepBigBlocksApart() {
-    return mallopt(M_MMAP_THRESHOLD, SEPARATE_BLOCK_BYTES) == 1 && mallopt(M_TRIM_THRESHOLD, KEPT_TOP_BYTES) == 1;
+    return mallopt(M_MMAP_THRESHOLD, SEPARATE_BLOCK_BYTES) == 1;
 }
 
 } // namespace
