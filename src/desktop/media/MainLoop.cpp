@@ -19,7 +19,7 @@ void catchSignal(int signal, struct sigaction& previous) {
     struct sigaction action{};
     action.sa_handler = [](int) { signalled = 1; };
     sigemptyset(&action.sa_mask);
-    // No SA_RESTART.
+    // No SA_RESTART, so that a call that would wait for ever gives up when the player asks the game to quit.
     action.sa_flags = 0;
     sigaction(signal, &action, &previous);
 }
