@@ -34,6 +34,7 @@ public:
     bool isHiding() const { return _animatingOut || !visible(); }
     bool isReady() const { return _ready; }
     void playResultSound();
+    const controls::ContinueText& prompt() const { return *_continue; }
 
 private:
     void flyStar(std::size_t index, bool earned, bool firstMissed, bool isHardMode);
