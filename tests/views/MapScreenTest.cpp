@@ -287,9 +287,7 @@ TEST_P(MapOverlayTest, TheDialoguesPromptStandsInItsWindowClearOfTheLineAndTheSp
         const auto& line = map.dialogue()->textField();
         for (const scene::Rect& box :
              {line.transformTo(nullptr).apply(line.textBounds()), map.dialogue()->picture().getBounds(nullptr)}) {
-            EXPECT_FALSE(prompt.x < box.right() && box.x < prompt.right() && prompt.y < box.bottom() &&
-                         box.y < prompt.bottom())
-                << speaker;
+            EXPECT_FALSE(support::overlap(prompt, box)) << speaker;
         }
         game.snap(std::string("map-prompt-") + speaker);
         map.dialogue()->animateOut();
@@ -325,9 +323,7 @@ TEST_P(MapOverlayTest, TheQuestionBeforeARaceNamesTheKitAndItsPriceAndLeavesItsC
         const auto& box = dynamic_cast<views::MessageBoxScreen&>(*game.context().getScreen("msg")).box();
         const scene::Rect boxBounds = box.getBounds(nullptr);
         EXPECT_TRUE(support::inside(stage, boxBounds)) << id;
-        EXPECT_FALSE(boxBounds.x < cardBounds.right() && cardBounds.x < boxBounds.right() &&
-                     boxBounds.y < cardBounds.bottom() && cardBounds.y < boxBounds.bottom())
-            << "set " << id;
+        EXPECT_FALSE(support::overlap(boxBounds, cardBounds)) << "set " << id;
         EXPECT_GE(box.scaleX(), 0.6) << "still to be read";
         game.snap("map-question-" + std::to_string(id));
         game.tapText(zintar::localization::Locale::text(1017));

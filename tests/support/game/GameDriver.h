@@ -33,6 +33,11 @@ inline bool inside(const scene::Rect& outer, const scene::Rect& inner) {
            inner.bottom() <= outer.bottom();
 }
 
+/// Whether the two share any area; touching edges do not count.
+inline bool overlap(const scene::Rect& a, const scene::Rect& b) {
+    return a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom();
+}
+
 struct GameOptions {
     Device device = Device::Desktop;
     /// Merged over the shipped configuration.
