@@ -191,6 +191,25 @@ TEST_P(FlashTest, StarsOfTheHardLineAreRedAndAFailIsShownAsSuch) {
     stage.snap("flash-fail");
 }
 
+TEST_P(FlashTest, EachFlashRisesALittleFromTheMiddleOfTheStage) {
+    const scene::Point middle = stage.game.stagePoint();
+    for (const int stars : {2, ResultFlash::NO_STARS}) {
+        SCOPED_TRACE(stars);
+        flash->trigger(stars, "archie", false);
+        EXPECT_EQ(flash->content().position(), middle);
+        stage.run(0.4);
+        EXPECT_GT(flash->content().y(), middle.y - 78);
+        EXPECT_LT(flash->content().y(), middle.y);
+        stage.run(0.5);
+        EXPECT_EQ(flash->content().position(), (middle - scene::Point{0, 78}));
+        // Dismissed, it sinks to the stage's bottom edge before the next one comes.
+        stage.game.waitUntil([&] { return flash->isReady(); }, "the flash to build up");
+        tap();
+        stage.run(1);
+        EXPECT_EQ(flash->content().y(), stage.height());
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Layouts, FlashTest, testing::Values(Device::Desktop, Device::Phone, Device::Tablet));
 
 } // namespace
