@@ -2,6 +2,7 @@
 
 #include "desktop/media/DesktopMedia.h"
 #include "scene/Geometry.h"
+#include "scene/Node.h"
 #include "support/host/TestHost.h"
 
 #include <filesystem>
@@ -51,6 +52,9 @@ public:
     void saveScreenshot(const std::filesystem::path& file);
     /// Each call draws afresh; take one screenshot to look at many pixels.
     platform::Rgba pixel(scene::Point at);
+    /// How many pixels within `area` of the stage change when `node` hides: none when nothing of it shows there.
+    /// Time stands still meanwhile.
+    int pixelsShownWithin(scene::Node& node, const scene::Rect& area);
     /// Of the last frame or screenshot.
     int drawCalls() { return _media.gpu().counts().drawCalls; }
 
