@@ -204,13 +204,15 @@ TEST_P(FlashTest, TheStarsLieClearOfThePlayerInEveryPose) {
                 return name.starts_with("result_male_") || name.starts_with("result_female_");
             });
             ASSERT_NE(player, nullptr);
+            std::vector<scene::Rect> bodies;
             for (auto* star : stage.game.findAll<zintar::display::Image>(
                      [&](auto& image) { return stage.nameOf(image.texture()).starts_with("star_big"); })) {
                 // The star's body, without the tips of its points.
                 const scene::Rect bounds = star->getBounds(nullptr);
-                const scene::Rect body{bounds.x + 10, bounds.y + 10, bounds.width - 20, bounds.height - 20};
-                EXPECT_EQ(stage.game.pixelsShownWithin(*player, body), 0) << bounds.x;
+                bodies.push_back({bounds.x + 10, bounds.y + 10, bounds.width - 20, bounds.height - 20});
             }
+            ASSERT_EQ(bodies.size(), 3U);
+            EXPECT_EQ(stage.game.pixelsShownWithin(*player, bodies), std::vector<int>(3, 0));
             if (avatar == "edith" && stars == 3) {
                 stage.snap("flash-cheer");
             }

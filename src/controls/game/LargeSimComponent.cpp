@@ -17,7 +17,10 @@ namespace controls {
 
 namespace {
 
-constexpr double CHARACTER_INSET = 100;
+/// The driver stands in the corner between the cannon and the right wall, small enough to stay below the lowest aim
+/// and inside the wall, so that neither the guide nor the rail's bulbs ever go behind it.
+constexpr double CHARACTER_SCALE = 0.7;
+constexpr double CHARACTER_INSET = 102;
 constexpr double CHARACTER_BELOW = 50;
 constexpr double RAY_INSET = 40;
 constexpr double RAY_LIFT = 20;
@@ -40,6 +43,7 @@ LargeSimComponent::LargeSimComponent(GameScreenHost& gameScreen, int id, double 
     _sim->setPosition(x, y);
 
     _character = make<Character>(true);
+    _character->setScale(CHARACTER_SCALE);
     _character->setPosition(x + width() - CHARACTER_INSET, app::Config::stageHeight() + CHARACTER_BELOW);
     _mascot = make<Mascot>();
     _mascot->setX(x);

@@ -6,6 +6,7 @@
 #include "support/host/TestHost.h"
 
 #include <filesystem>
+#include <vector>
 
 namespace support {
 
@@ -52,9 +53,9 @@ public:
     void saveScreenshot(const std::filesystem::path& file);
     /// Each call draws afresh; take one screenshot to look at many pixels.
     platform::Rgba pixel(scene::Point at);
-    /// How many pixels within `area` of the stage change when `node` hides: none when nothing of it shows there.
+    /// For each area of the stage, how many of its pixels change when `node` hides: none where nothing of it shows.
     /// Time stands still meanwhile.
-    int pixelsShownWithin(scene::Node& node, const scene::Rect& area);
+    std::vector<int> pixelsShownWithin(scene::Node& node, const std::vector<scene::Rect>& areas);
     /// Of the last frame or screenshot.
     int drawCalls() { return _media.gpu().counts().drawCalls; }
 

@@ -4,11 +4,16 @@
 
 #include "app/Publisher.h"
 #include "contexts/OptionsComponent.h"
+#include "controls/character/AnimatedSprite.h"
+#include "controls/character/Character.h"
 #include "controls/game/AnimationComponent.h"
 #include "controls/game/BubbleTransferComponent.h"
+#include "controls/game/Cannon.h"
+#include "controls/game/CautionRail.h"
 #include "controls/game/CharacterTextureComponent.h"
 #include "controls/game/ClockComponent.h"
 #include "controls/game/CommentaryComponent.h"
+#include "controls/game/HeightRail.h"
 #include "controls/game/InputAreaComponent.h"
 #include "controls/game/LargeSimComponent.h"
 #include "controls/game/RankBarComponent.h"
@@ -20,10 +25,15 @@
 #include "models/game_modes/GameMode.h"
 #include "scene/Quad.h"
 #include "simulation/Sim.h"
+#include "simulation/config/SimConfig.h"
 #include "support/game/GameDriver.h"
 #include "views/options/OptionsScreen.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -250,6 +260,51 @@ TEST_P(RaceLayoutTest, TheRankBarAndTheOptionsPlateCoverNoBoard) {
     }
     // Shrunk to fit, if need be, but still to be read.
     EXPECT_GE(bar.width, 30);
+}
+
+/// The node's box on the stage, the right way round when the node is mirrored.
+scene::Rect stageBox(const scene::Node& node) {
+    scene::Rect box = node.getBounds(nullptr);
+    if (box.width < 0) {
+        box.x += box.width;
+        box.width = -box.width;
+    }
+    return box;
+}
+
+TEST_P(RaceLayoutTest, TheDriverHidesNoneOfTheBoardsRailsBulbsOrGuideInAnyPose) {
+    GameScreen& screen = startAndCountDown();
+    game.run(2);
+    auto& large = dynamic_cast<controls::LargeSimComponent&>(*screen.getSimComponent(GameScreen::MAIN_SIM_ID));
+    controls::Character& driver = *large.character();
+    const controls::Cannon& cannon = large.cannon();
+    std::vector<scene::Rect> kept{stageBox(*cannon.railLeft()), stageBox(*cannon.railRight()),
+                                  stageBox(*cannon.warningLeft()), stageBox(*cannon.warningRight())};
+    // The guide at its lowest: aimed as far right as the cannon turns, from the shot's origin to the wall.
+    const simulation::SimConfig& config = models::Models::simConfig();
+    const controls::sim::SimControl& board = large.simControl();
+    const scene::Point origin = board.localToGlobal({config.shotOrigin.x, config.shotOrigin.y});
+    const double rise = 1 / std::tan(config.maxAimAngle * std::numbers::pi / 180);
+    for (double x = origin.x; x < stageBox(board).right(); x += 4) {
+        kept.push_back({x - 4, origin.y - (x - origin.x) * rise - 4, 8, 8});
+    }
+    const GameScreen::AtlasPtr atlas = screen.getLargeCharacterTextureAtlas(GameScreen::MAIN_SIM_ID);
+    ASSERT_NE(atlas, nullptr);
+    int poses = 0;
+    for (const std::string& name : atlas->names()) {
+        if (!name.starts_with("arms_")) {
+            continue;
+        }
+        ++poses;
+        driver.arms()->image().setTexture(atlas->getTexture(name));
+        const std::vector<int> hidden = game.pixelsShownWithin(driver, kept);
+        EXPECT_EQ(std::ranges::count_if(hidden, [](int pixels) { return pixels > 0; }), 0) << name;
+    }
+    EXPECT_GT(poses, 10);
+    // Still there to be seen.
+    const scene::Point corner = game.stagePoint(1, 1);
+    EXPECT_GT(game.pixelsShownWithin(driver, {{0, 0, corner.x, corner.y}}).front(), 5000);
+    game.snap("race-driver");
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, RaceLayoutTest, testing::Values(Device::Desktop, Device::Phone, Device::Tablet),
