@@ -123,6 +123,8 @@ public:
     void dismissLineup();
     /// Waits for the results after a race to take touches, and taps them away, which ends the race screen too.
     void dismissResults(double seconds = PATIENCE_SECONDS);
+    /// Waits for the results after a race to take touches.
+    void waitForResults(double seconds = PATIENCE_SECONDS);
 
     /// Saves `<name>-<device>.png` into the folder that PLIMBO_SCREENSHOTS names. Without that, it only draws.
     void snap(std::string_view name);

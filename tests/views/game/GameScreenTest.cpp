@@ -16,6 +16,7 @@
 #include "controls/game/HeightRail.h"
 #include "controls/game/InputAreaComponent.h"
 #include "controls/game/LargeSimComponent.h"
+#include "controls/game/NumberField.h"
 #include "controls/game/RankBarComponent.h"
 #include "controls/game/SingleArrowComponent.h"
 #include "controls/game/SmallSimComponent.h"
@@ -34,6 +35,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
+#include <ranges>
 
 namespace {
 
@@ -305,6 +308,84 @@ TEST_P(RaceLayoutTest, TheDriverHidesNoneOfTheBoardsRailsBulbsOrGuideInAnyPose) 
     const scene::Point corner = game.stagePoint(1, 1);
     EXPECT_GT(game.pixelsShownWithin(driver, {{0, 0, corner.x, corner.y}}).front(), 5000);
     game.snap("race-driver");
+}
+
+/// The box around the flag's digits.
+scene::Rect digitsOf(const controls::NumberField& flag) {
+    std::optional<scene::Rect> box;
+    for (const scene::NodePtr& digit : flag.childNodes() | std::views::drop(1)) {
+        if (digit->visible()) {
+            const scene::Rect bounds = digit->getBounds(nullptr);
+            box = box ? box->united(bounds) : bounds;
+        }
+    }
+    return box.value_or(scene::Rect{});
+}
+
+TEST_P(RaceLayoutTest, AHeightFlagRollingPastTheCautionBulbsStaysReadable) {
+    GameScreen& screen = startAndCountDown();
+    game.run(1);
+    auto& large = dynamic_cast<controls::LargeSimComponent&>(*screen.getSimComponent(GameScreen::MAIN_SIM_ID));
+    controls::HeightRail& rail = *large.cannon().railLeft();
+    controls::CautionRail& caution = *large.cannon().warningLeft();
+    ASSERT_EQ(rail.showsFlags(), game.stagePoint(1, 0).x > controls::HeightRail::FLAG_STAGE_WIDTH);
+    if (!rail.showsFlags()) {
+        return;
+    }
+    // Rolled so that one flag's middle comes to the middle of the bulbs, the shift's worth of rows at a time.
+    const double gap = controls::HeightRail::ROWS_PER_FLAG * models::Models::simConfig().rowHeight();
+    const scene::Rect bulbs = stageBox(caution);
+    rail.reset(gap);
+    for (int i = 0; i < controls::HeightRail::FLAG_COUNT; ++i) {
+        const scene::Rect flag = rail.flag(i).getBounds(nullptr);
+        const double roll = bulbs.y + bulbs.height / 2 - (flag.y + flag.height / 2);
+        if (roll < 0 || roll >= gap) {
+            continue;
+        }
+        SCOPED_TRACE(rail.flag(i).text());
+        rail.move(roll);
+        rail.update(gap);
+        const std::vector<scene::Rect> digits{digitsOf(rail.flag(i))};
+        // The bulbs lie behind it ...
+        large.flags()->setVisible(false);
+        EXPECT_GT(game.pixelsShownWithin(caution, digits).front(), 0);
+        large.flags()->setVisible(true);
+        // ... and nothing of them over its number.
+        EXPECT_EQ(game.pixelsShownWithin(caution, digits).front(), 0);
+        game.snap("race-flag");
+        return;
+    }
+    FAIL() << "No flag comes to the bulbs";
+}
+
+TEST_P(RaceLayoutTest, NothingOfTheRailsOrFlagsShowsBeforeOrAfterTheRace) {
+    game.tapText("Tap to start");
+    game.startPuzzle(5);
+    game.waitForScreen("game");
+    GameScreen& screen = game.raceScreen();
+    game.waitUntil([&] { return screen.isLoaded(); }, "the race screen's load");
+    game.run(1.5);
+    auto& large = dynamic_cast<controls::LargeSimComponent&>(*screen.getSimComponent(GameScreen::MAIN_SIM_ID));
+    const scene::Point corner = game.stagePoint(1, 1);
+    const std::vector<scene::Rect> stage{{0, 0, corner.x, corner.y}};
+    const auto expectOutOfSight = [&](std::string_view when) {
+        SCOPED_TRACE(when);
+        EXPECT_EQ(game.pixelsShownWithin(*large.cannon().railLeft(), stage).front(), 0);
+        EXPECT_EQ(game.pixelsShownWithin(*large.cannon().railRight(), stage).front(), 0);
+        EXPECT_EQ(game.pixelsShownWithin(*large.flags(), stage).front(), 0);
+    };
+    expectOutOfSight("before the race");
+
+    game.dismissLineup();
+    game.waitUntil([&] { return screen.timerStarted(); }, "the countdown's end");
+    EXPECT_GT(game.pixelsShownWithin(*large.cannon().railLeft(), stage).front(), 0);
+    models::Models::instance().setSimAIControlled(models::PID_FIRST, 1);
+    game.setRasterising(false);
+    game.waitUntil([] { return !models::Models::gameMode().isGamePlaying(); }, "the race to end", 200);
+    game.setRasterising(true);
+    game.waitForResults();
+    game.snap("race-gone");
+    expectOutOfSight("on the results");
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, RaceLayoutTest, testing::Values(Device::Desktop, Device::Phone, Device::Tablet),
