@@ -79,6 +79,31 @@ TEST_F(MapRulesTest, FirstStarsMakeTheFollowingSignPendingUntilItsUnlockIsPlayed
     EXPECT_EQ(replay.villainPlacements, std::vector<int>{2});
 }
 
+TEST_F(MapRulesTest, TheMapIsFoundAtTheOpenSignAfterTheLastOneWon) {
+    struct Case {
+        int lastPuzzle;
+        std::vector<int> stars;
+        bool unlockNext;
+        int target;
+        int mission;
+    };
+    for (const Case& back : {
+             // Again after a new start or a bonus race, and across into an opened mission.
+             Case{2, {3, 2}, false, 2, 0},
+             Case{5, {2, 2, 2, 1, 1}, false, 5, 1},
+             // Still pending, or shut behind its gate, or not won: the sign raced last.
+             Case{2, {3, 2}, true, 1, 0},
+             Case{5, {1, 1, 1, 1, 1}, false, 4, 0},
+             Case{2, {3}, false, 1, 0},
+             // A sign raced again far behind the one to play.
+             Case{1, {3, 3, 3}, false, 0, 0},
+         }) {
+        SCOPED_TRACE(back.lastPuzzle);
+        EXPECT_EQ(returnFrom(back.lastPuzzle, back.stars, back.unlockNext).target, back.target);
+        EXPECT_EQ(state.currentMission, back.mission);
+    }
+}
+
 TEST_F(MapRulesTest, ASignBehindAStarGateIsForgottenAndTheNextArrowRefuses) {
     const ProgressResult result = returnFrom(5, {1, 1, 1, 1, 1});
     EXPECT_EQ(state.unlockPuzzle, NONE);
