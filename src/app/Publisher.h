@@ -32,6 +32,19 @@ struct PuzzleChoice {
     bool operator==(const PuzzleChoice&) const = default;
 };
 
+/// What the player is to be told about the saved game: that it cannot be kept, that it is kept again, or that a stored
+/// file that could not be used was put aside.
+struct ProfileNotice {
+    enum class Kind { SaveFailed, SavedAgain, UnreadableSetAside, NewerSetAside };
+
+    Kind kind = Kind::SaveFailed;
+    /// Where the record, or the file set aside, lies, as the player would look for it.
+    std::string where;
+    /// Why a save failed: the system's error number (0 when the failure was not the system's) and the error's text.
+    int error = 0;
+    std::string reason;
+};
+
 /// The players of a race, the leader first.
 using Standings = std::vector<models::PlayerStats*>;
 
@@ -126,6 +139,7 @@ public:
     static constexpr Topic<> MODEL_REPLAY_PAUSE{"model.replay.pause"};
     static constexpr Topic<> MODEL_REPLAY_UNPAUSE{"model.replay.unpause"};
     static constexpr Topic<> MODEL_USER_PROFILE_CHANGED{"model.user_profile_changed"};
+    static constexpr Topic<ProfileNotice> MODEL_USER_PROFILE_NOTICE{"model.user_profile_notice"};
     static constexpr Topic<> MODEL_USER_INVENTORY_CHANGED{"model.user_inv_changed"};
     static constexpr Topic<> MODEL_USER_LOADOUT_CHANGED{"model.user_loadout_changed"};
 

@@ -21,20 +21,26 @@ void MessageBoxComponent::onInit() {
     context().registerSignalHandler(HANDLER_LOAD_MESSAGE_BOX, [this] { context().loadScreen(SCREEN); });
 }
 
-void MessageBoxComponent::showMessageBox(const std::string& message, const std::string& messageIcon,
-                                         const std::vector<std::string>& buttonLabels, std::vector<Callback> callbacks,
-                                         const std::vector<std::string>& icons) {
+int MessageBoxComponent::showMessageBox(const std::string& message, const std::string& messageIcon,
+                                        const std::vector<std::string>& buttonLabels, std::vector<Callback> callbacks,
+                                        const std::vector<std::string>& icons) {
     context().showScreen(SCREEN);
     context().callMediatorFunction(SCREEN, &mediators::MessageBoxScreenMediator::setupMessageBox, message, messageIcon,
                                    buttonLabels, icons);
     callbacks.resize(BUTTON_COUNT);
     _callbacks = std::move(callbacks);
+    return ++_boxesShown;
 }
 
 void MessageBoxComponent::hideMessageBox() {
     // Never removed, so that the next box is there at once.
     context().hideScreen(SCREEN, {}, true);
     _callbacks.clear();
+}
+
+bool MessageBoxComponent::isFree() const {
+    const zintar::display::Screen* box = context().getScreen(SCREEN);
+    return _callbacks.empty() && box && box->isLoaded();
 }
 
 void MessageBoxComponent::ask(const std::string& question, Callback onYes, Callback onNo) {

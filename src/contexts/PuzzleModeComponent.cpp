@@ -48,6 +48,9 @@ void PuzzleModeComponent::onInit() {
 
     registerHandler(HANDLER_SHOW_PUZZLE, &PuzzleModeComponent::handlerShowPuzzle);
     registerHandler(HANDLER_RESTORE_MENUS, &PuzzleModeComponent::handlerRestoreMenus);
+    // A video offer would have three handlers more, "handler_set_video_ad_available",
+    // "handler_set_video_ad_unavailable" and "handler_give_video_ad_reward". No signal of the flow runs them and the
+    // game has no video-ad service to make an offer, so they would change nothing, and they are not registered.
 }
 
 void PuzzleModeComponent::onStartClicked(const app::PuzzleChoice& choice) {

@@ -9,6 +9,7 @@
 #include "contexts/MusicComponent.h"
 #include "contexts/NotificationComponent.h"
 #include "contexts/OptionsComponent.h"
+#include "contexts/SavedGameComponent.h"
 #include "contexts/SharedComponent.h"
 
 namespace contexts {
@@ -33,6 +34,7 @@ void SharedContext::addComponents() {
     addComponent<MessageBoxComponent>();
     addComponent<NotificationComponent>();
     addComponent<OptionsComponent>(messageBoxComponent());
+    addComponent<SavedGameComponent>(messageBoxComponent(), notificationComponent());
 }
 
 void SharedContext::wireSignals() {

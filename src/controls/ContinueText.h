@@ -18,6 +18,10 @@ public:
     void show();
     void hide();
 
+    /// Smaller than the default where the prompt has to fit a narrow band.
+    void setFontSize(double size) { _continueText->setFontSize(size); }
+    const display::TextField& text() const { return *_continueText; }
+
 private:
     void pulse();
 

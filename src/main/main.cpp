@@ -1,3 +1,4 @@
+#include "desktop/media/Alert.h"
 #include "desktop/media/DesktopMedia.h"
 #include "desktop/media/MainLoop.h"
 #include "desktop/system/SystemHost.h"
@@ -29,6 +30,10 @@ int play(const std::filesystem::path& dataFolder, const std::string& device) {
 } // namespace
 
 int main(int argc, char** argv) try {
+    // First of all, so that a signal at any moment ends the game by way of its shutdown, which saves what changed.
+    // Inside the try block it is gone before the handlers below run, so that a signal still ends a box that waits for
+    // the player.
+    const desktop::QuitSignals quitSignals;
     std::string dataFolder = desktop::DiskStore::defaultFolder();
     std::string device;
 
@@ -41,6 +46,11 @@ int main(int argc, char** argv) try {
     CLI11_PARSE(flags, argc, argv);
 
     return play(dataFolder, device);
+} catch (const desktop::FolderInUse& error) {
+    std::cerr << "plimbo: " << error.what() << '\n';
+    desktop::alert("Plimbo", "Another Plimbo is already running with the saved game in " + error.folder().string() +
+                                 ". Carry on over there, or close it and start this one again.");
+    return EXIT_FAILURE;
 } catch (const std::exception& error) {
     std::cerr << "plimbo: " << error.what() << '\n';
     return EXIT_FAILURE;

@@ -3,6 +3,8 @@
 #include "scene/BitmapFont.h"
 #include "scene/Painter.h"
 
+#include <algorithm>
+
 namespace scene {
 
 TextField::TextField(double width, double height, std::string text, std::string fontName, double fontSize,
@@ -26,9 +28,18 @@ Rect TextField::boundsUnder(const Matrix& matrix) const {
 }
 
 void TextField::render(Painter& painter) {
-    for (const TextLayout::PlacedGlyph& glyph : layout().glyphs) {
+    for (const TextLayout::PlacedGlyph& glyph : shownGlyphs()) {
         painter.drawQuad(QuadShape::of(glyph.area, _colour), glyph.texture);
     }
+}
+
+std::span<const TextLayout::PlacedGlyph> TextField::shownGlyphs() const {
+    const std::vector<TextLayout::PlacedGlyph>& glyphs = layout().glyphs;
+    if (!_revealed) {
+        return glyphs;
+    }
+    const auto end = std::ranges::find_if(glyphs, [&](const auto& glyph) { return glyph.character >= *_revealed; });
+    return {glyphs.begin(), end};
 }
 
 const TextLayout& TextField::layout() const {

@@ -3,6 +3,8 @@
 #include "scene/Node.h"
 #include "scene/TextLayout.h"
 
+#include <optional>
+#include <span>
 #include <string>
 
 namespace scene {
@@ -42,8 +44,15 @@ public:
     /// The size that the text is drawn at, after any shrinking to fit.
     double shownFontSize() const { return layout().fontSize; }
 
+    /// Draws only the first `characters` of the text, each where it stands in the whole text's layout, so that a
+    /// text can be revealed in place; none draws it all.
+    void setRevealed(std::optional<std::size_t> characters) { _revealed = characters; }
+
     Rect boundsUnder(const Matrix& matrix) const override;
     void render(Painter& painter) override;
+
+    /// The glyphs that are drawn, where they stand.
+    std::span<const TextLayout::PlacedGlyph> shownGlyphs() const;
 
 private:
     const TextLayout& layout() const;
@@ -52,6 +61,7 @@ private:
     std::string _fontName;
     TextBox _box;
     Colour _colour;
+    std::optional<std::size_t> _revealed;
 
     /// The layout is made when first needed. These say what it was made for; no box means that it is stale.
     mutable std::shared_ptr<const BitmapFont> _font;

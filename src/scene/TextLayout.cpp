@@ -35,15 +35,16 @@ std::u32string decodeUtf8(std::string_view text) {
     return characters;
 }
 
-/// Visits each glyph with the pen's position, and answers where the pen ends.
+/// Visits each glyph with the pen's position and the character's index in `text`, and answers where the pen ends.
 template <class Visit>
 double walk(const BitmapFont& font, std::u32string_view text, Visit visit) {
     double pen = 0;
     char32_t previous = 0;
-    for (const char32_t character : text) {
+    for (std::size_t index = 0; index < text.size(); ++index) {
+        const char32_t character = text[index];
         if (const BitmapFont::Glyph* glyph = font.glyph(character)) {
             pen += font.kerning(previous, character);
-            visit(*glyph, pen);
+            visit(*glyph, pen, index);
             pen += glyph->advance;
             previous = character;
         }
@@ -52,7 +53,7 @@ double walk(const BitmapFont& font, std::u32string_view text, Visit visit) {
 }
 
 Line measure(const BitmapFont& font, std::u32string_view text) {
-    return {text, walk(font, text, [](const BitmapFont::Glyph&, double) {})};
+    return {text, walk(font, text, [](const BitmapFont::Glyph&, double, std::size_t) {})};
 }
 
 /// The longest run of whole words that fits, and at least one.
@@ -133,13 +134,15 @@ TextLayout layOutText(const BitmapFont& font, std::string_view text, const TextB
     double top = layout.bounds.y;
     for (const Line& line : block.lines) {
         const double left = offsetFor(box.hAlign, box.width - line.width * block.scale);
-        walk(font, line.text, [&](const BitmapFont::Glyph& glyph, double pen) {
+        const auto first = static_cast<std::size_t>(line.text.data() - characters.data());
+        walk(font, line.text, [&](const BitmapFont::Glyph& glyph, double pen, std::size_t index) {
             const Texture& texture = *glyph.texture;
             if (texture.width() > 0) {
                 layout.glyphs.push_back(
                     {&texture,
                      {left + (pen + glyph.offset.x) * block.scale, top + glyph.offset.y * block.scale,
-                      texture.width() * block.scale, texture.height() * block.scale}});
+                      texture.width() * block.scale, texture.height() * block.scale},
+                     first + index});
             }
         });
         top += font.lineHeight() * block.scale;

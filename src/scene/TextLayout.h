@@ -2,6 +2,7 @@
 
 #include "scene/Geometry.h"
 
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -30,6 +31,8 @@ struct TextLayout {
     struct PlacedGlyph {
         const Texture* texture;
         Rect area;
+        /// Which character of the text it shows, counted from 0.
+        std::size_t character = 0;
     };
 
     std::vector<PlacedGlyph> glyphs;

@@ -13,7 +13,7 @@ std::span<const zintar::util::EmbeddedFile> builtInFiles();
 platform::ByteView builtInBytes(std::string_view name);
 std::shared_ptr<platform::Bitmap> builtInPicture(std::string_view name);
 
-inline constexpr std::string_view WindowIcon = "images/icon.png";
+inline constexpr std::string_view WindowIcon = "images/window_icon.png";
 inline constexpr std::string_view LoadingLogo = "images/loading_logo.png";
 inline constexpr std::string_view LoadingText = "images/loading_text.png";
 inline constexpr std::string_view LoadingBG = "images/loading_bg.png";

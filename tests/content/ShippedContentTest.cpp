@@ -184,6 +184,7 @@ TEST_F(ShippedContent, TheBoardFitsTheRaceScreenAndItsEffectsCanPlay) {
     EXPECT_EQ(sim["start_rows"].integer(), sim["min_rows"].integer());
     EXPECT_LT(sim["height"].number() + screen["input_height_addition"].number(), 585);
     EXPECT_GT(app::Config::at("sim_ui.animation.shift.time_per_row").number(), 0);
+    EXPECT_TRUE(screen["cannon.queue_fire_mode"].boolean(false)) << "a shot waits for the barrel to turn";
 
     // Every visual and trail that a bubble names has its effect, and every effect draws something.
     std::set<std::string> variations;

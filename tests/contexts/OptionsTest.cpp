@@ -142,6 +142,30 @@ TEST_F(OptionsTest, InARaceTheCreditsMoveUpForTheExit) {
     EXPECT_FALSE(menu.exitGameplay().visible());
 }
 
+TEST_F(OptionsTest, TheSwitchesShareOutTheRoomThatNeitherTheExitNorTheDriversRowFills) {
+    using views::OptionMenu;
+    const auto& menu = screen().menu();
+    const auto gaps = [&] {
+        const scene::Rect credits = menu.credits().getBounds(menu.music().parent());
+        return std::pair{menu.music().y() - OptionMenu::MARGIN, credits.y - (menu.sound().y() + menu.sound().height())};
+    };
+    const auto [above, below] = gaps();
+    EXPECT_GT(above, OptionMenu::PADDING);
+    EXPECT_NEAR(above, below, 0.5);
+    EXPECT_DOUBLE_EQ(menu.sound().y(), menu.music().y() + menu.music().height() + OptionMenu::PADDING);
+
+    // The exit and the driver's row each stand below the switches where they began.
+    for (const contexts::HandlerName show :
+         {contexts::HANDLER_SHOW_EXIT_GAMEPLAY_BUTTON, contexts::HANDLER_SHOW_AVATAR_SELECT}) {
+        run(show);
+        EXPECT_DOUBLE_EQ(menu.music().y(), OptionMenu::MARGIN + OptionMenu::PADDING);
+        EXPECT_DOUBLE_EQ(menu.sound().y(), menu.music().y() + menu.music().height() + OptionMenu::PADDING);
+        run(show == contexts::HANDLER_SHOW_AVATAR_SELECT ? contexts::HANDLER_HIDE_AVATAR_SELECT
+                                                         : contexts::HANDLER_HIDE_EXIT_GAMEPLAY_BUTTON);
+        EXPECT_NEAR(gaps().first, above, 0.01);
+    }
+}
+
 TEST_F(OptionsTest, LeavingARaceWaitsForAYesThenResumesItBeforeCancellingIt) {
     int& credits = countSignal(contexts::SIGNAL_OPTION_CREDITS_CLICKED);
     std::string order;

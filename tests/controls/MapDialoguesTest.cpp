@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using namespace controls::map;
@@ -70,6 +72,31 @@ TEST_P(DialogueTest, ALineStandsInTheMiddleOfItsAreaAndTypesOutWhereItEnds) {
         tap();
         stage.run(0.6);
     }
+}
+
+TEST_P(DialogueTest, ALineTypesOutInPlaceWithNoWordJumpingToTheNextLine) {
+    const std::string line = "Hello there! The Baron went that way, with a crate that giggled, and a sack that sang.";
+    dialogue->trigger("dialogue_posy", line);
+    stage.game.setRasterising(false);
+    std::vector<std::vector<scene::Rect>> moments;
+    while (!dialogue->isReady()) {
+        stage.game.frame();
+        std::vector<scene::Rect> areas;
+        for (const auto& glyph : dialogue->textField().shownGlyphs()) {
+            areas.push_back(glyph.area);
+        }
+        moments.push_back(std::move(areas));
+    }
+    const std::vector<scene::Rect>& whole = moments.back();
+    ASSERT_GT(whole.size(), 60U);
+    for (const std::vector<scene::Rect>& typed : moments) {
+        ASSERT_LE(typed.size(), whole.size());
+        for (std::size_t i = 0; i < typed.size(); ++i) {
+            ASSERT_EQ(typed[i], whole[i]) << "glyph " << i << " of " << typed.size() << " typed";
+        }
+    }
+    EXPECT_GT(std::ranges::count_if(moments, [](const auto& typed) { return !typed.empty(); }), 30)
+        << "typed one by one";
 }
 
 TEST_P(DialogueTest, AnEmptyLineIsFinishedAtOnce) {

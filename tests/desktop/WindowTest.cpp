@@ -3,7 +3,14 @@
 #include "scene/Quad.h"
 #include "support/graphics/GraphicsFixture.h"
 
+#include <pthread.h>
+#include <unistd.h>
+
+#include <array>
+#include <atomic>
+#include <chrono>
 #include <csignal>
+#include <thread>
 
 namespace desktop {
 namespace {
@@ -138,6 +145,38 @@ TEST_F(WindowTest, SignalsAndClosingEndTheLoopByWayOfQuit) {
     recorder.atFrame = [&] { media.closeWindow(); };
     runMainLoop(media.desktop());
     EXPECT_EQ(recorder.log, "quit quit quit ");
+}
+
+TEST_F(WindowTest, ASignalBreaksACallThatWaitsAndEndsTheNextLoopBeforeItsFirstFrame) {
+    const QuitSignals quitSignals;
+    std::array<int, 2> pipe{};
+    ASSERT_EQ(::pipe(pipe.data()), 0);
+    std::atomic<bool> returned = false;
+    std::thread signaller([&, reader = pthread_self()] {
+        // Until the read gives up; should it never, a byte ends it, and the test fails instead of hanging.
+        for (int tries = 0; !returned && tries < 100; ++tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            pthread_kill(reader, SIGTERM);
+        }
+        if (!returned) {
+            [[maybe_unused]] const ssize_t written = ::write(pipe[1], "!", 1);
+        }
+    });
+    char byte = 0;
+    const ssize_t count = ::read(pipe[0], &byte, 1);
+    const int error = errno;
+    returned = true;
+    signaller.join();
+    close(pipe[0]);
+    close(pipe[1]);
+    EXPECT_EQ(count, -1);
+    EXPECT_EQ(error, EINTR);
+
+    int frames = 0;
+    recorder.atFrame = [&] { ++frames; };
+    runMainLoop(media.desktop());
+    EXPECT_EQ(frames, 0);
+    EXPECT_EQ(recorder.log, "quit ");
 }
 
 TEST(WindowDeathTest, WithoutADisplayItRefusesToStart) {

@@ -8,9 +8,15 @@
 #include <asio/write.hpp>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <array>
 #include <csignal>
+#include <fstream>
+#include <functional>
+#include <set>
 #include <thread>
 
 namespace {
@@ -18,6 +24,14 @@ namespace {
 using asio::ip::tcp;
 using platform::asBytes;
 using platform::toBytes;
+
+std::set<std::string> namesIn(const std::filesystem::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        names.insert(entry.path().filename().string());
+    }
+    return names;
+}
 
 struct SystemHostTest : testing::Test {
     template <class Condition>
@@ -59,7 +73,7 @@ TEST_F(SystemHostTest, AFullDiskLeavesTheOldRecord) {
     setrlimit(RLIMIT_FSIZE, &limit);
     std::signal(SIGXFSZ, handler);
     EXPECT_EQ(store.read("r"), toBytes("old"));
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path() / "data"), {}), 1);
+    EXPECT_EQ(namesIn(folder.path() / "data"), (std::set<std::string>{"r", desktop::DiskStore::LOCK_FILE}));
 }
 
 TEST_F(SystemHostTest, AKillDuringASaveLeavesAWholeRecord) {
@@ -77,6 +91,117 @@ TEST_F(SystemHostTest, AKillDuringASaveLeavesAWholeRecord) {
         const auto record = store.read("r");
         ASSERT_TRUE(record == records[0] || record == records[1]);
     }
+}
+
+TEST_F(SystemHostTest, AnythingButAFileInARecordsPlaceFailsAtOnceAndCanBeSetAside) {
+    namespace fs = std::filesystem;
+    const fs::path data = folder.path() / "data";
+    const auto fifo = [](const fs::path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); };
+    const std::pair<const char*, std::function<void(const fs::path&)>> cases[] = {
+        {"a pipe", fifo},
+        {"a folder", [](const fs::path& path) { fs::create_directory(path); }},
+        {"a link to a device", [](const fs::path& path) { fs::create_symlink("/dev/zero", path); }},
+        {"a link to a pipe",
+         [&](const fs::path& path) {
+             fifo(data / "pipe");
+             fs::create_symlink(data / "pipe", path);
+         }},
+    };
+    for (const auto& [what, make] : cases) {
+        SCOPED_TRACE(what);
+        make(data / "r");
+        // A read that waits for a writer, or reads for ever, ends the test here.
+        alarm(10);
+        EXPECT_THROW(store.read("r"), std::runtime_error);
+        alarm(0);
+        const fs::file_type type = fs::symlink_status(data / "r").type();
+        const std::string backup = store.setAside("r");
+        EXPECT_EQ(fs::symlink_status(data / backup).type(), type);
+        store.write("r", asBytes("record"));
+        EXPECT_EQ(store.read("r"), toBytes("record"));
+        fs::remove(data / "r");
+    }
+    store.write("target", asBytes("linked"));
+    fs::create_symlink(data / "target", data / "r");
+    EXPECT_EQ(store.read("r"), toBytes("linked")) << "a link to a record is read as before";
+}
+
+TEST_F(SystemHostTest, ADraftLeftByAKilledGameIsClearedAtTheNextStart) {
+    namespace fs = std::filesystem;
+    const fs::path data = folder.path() / "other";
+    const pid_t writer = fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+        desktop::DiskStore killed(data);
+        killed.write("r", asBytes("old"));
+        // The file size limit kills the process in the middle of its draft.
+        const rlimit noCore{0, 0};
+        setrlimit(RLIMIT_CORE, &noCore);
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        const rlimit tight{8, limit.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &tight);
+        std::signal(SIGXFSZ, SIG_DFL);
+        killed.write("r", platform::Bytes(100));
+        std::_Exit(0);
+    }
+    int status = 0;
+    waitpid(writer, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ);
+    EXPECT_EQ(namesIn(data), (std::set<std::string>{"r", "r.draft", desktop::DiskStore::LOCK_FILE}));
+
+    // An older game named its draft for its process.
+    for (const char* name : {"crash.txt.draft4242", "notes.draft.txt"}) {
+        std::ofstream(data / name) << "draft";
+    }
+    desktop::DiskStore next(data);
+    EXPECT_EQ(namesIn(data), (std::set<std::string>{"r", "notes.draft.txt", desktop::DiskStore::LOCK_FILE}));
+    EXPECT_EQ(next.read("r"), toBytes("old"));
+}
+
+TEST_F(SystemHostTest, AFolderServesOneGameAtATimeUntilItsHolderDies) {
+    EXPECT_THROW(desktop::DiskStore(folder.path() / "data"), desktop::FolderInUse);
+
+    const std::filesystem::path data = folder.path() / "other";
+    std::array<int, 2> ready{};
+    ASSERT_EQ(pipe(ready.data()), 0);
+    const pid_t holder = fork();
+    ASSERT_GE(holder, 0);
+    if (holder == 0) {
+        const desktop::DiskStore held(data);
+        [[maybe_unused]] const ssize_t written = ::write(ready[1], "!", 1);
+        pause();
+        std::_Exit(0);
+    }
+    char byte = 0;
+    ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+    close(ready[0]);
+    close(ready[1]);
+    EXPECT_THROW(desktop::DiskStore{data}, desktop::FolderInUse);
+    kill(holder, SIGKILL);
+    waitpid(holder, nullptr, 0);
+    EXPECT_NO_THROW(desktop::DiskStore{data});
+}
+
+TEST_F(SystemHostTest, AStoreWithoutItsFolderTakesItAtAWriteOrWritesNothing) {
+    namespace fs = std::filesystem;
+    const fs::path data = folder.path() / "late";
+    std::ofstream(data) << "in the way";
+    desktop::DiskStore late(data);
+    EXPECT_THROW(late.write("r", asBytes("one")), std::runtime_error);
+
+    fs::remove(data);
+    std::optional<desktop::DiskStore> first(data);
+    EXPECT_THROW(late.write("r", asBytes("one")), desktop::FolderInUse);
+    EXPECT_EQ(first->read("r"), std::nullopt);
+    first.reset();
+    late.write("r", asBytes("one"));
+
+    // Made anew while the game runs, the folder is taken anew.
+    fs::remove_all(data);
+    late.write("r", asBytes("two"));
+    EXPECT_EQ(late.read("r"), toBytes("two"));
+    EXPECT_THROW(desktop::DiskStore{data}, desktop::FolderInUse);
 }
 
 TEST_F(SystemHostTest, ACrashReportBecomesAFileThatCanBeFetched) {

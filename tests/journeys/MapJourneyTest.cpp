@@ -11,6 +11,7 @@
 #include "models/game_modes/PuzzleMode.h"
 #include "models/user_profile/PuzzleModeModule.h"
 #include "support/game/GameDriver.h"
+#include "support/game/MapWalk.h"
 #include "views/map/MapScreen.h"
 
 #include <gtest/gtest.h>
@@ -19,127 +20,28 @@
 
 namespace {
 
+using support::controlsInView;
 using support::Device;
+using support::dismissDialogue;
+using support::fromTheTitleToTheMap;
 using support::GameDriver;
+using support::hireTheFreeSet;
+using support::hireTheSet;
+using support::raceBackToTheMap;
+using support::waitForFlash;
+using support::waitForMap;
+using support::watchForTheStart;
+using support::wizardIsUp;
 using views::map::MapScreen;
 
 class MapJourney : public testing::TestWithParam<Device> {
 protected:
-    static MapScreen& waitForMap(GameDriver& game) {
-        game.waitForScreen("map");
-        auto& map = dynamic_cast<MapScreen&>(*game.context().getScreen("map"));
-        game.waitUntil([&] { return map.isScreenReady(); }, "the map to fade in");
-        return map;
-    }
-
-    /// A returning player's way from the title to a settled map.
-    static MapScreen& fromTheTitleToTheMap(GameDriver& game) {
-        game.waitForScreen("title");
-        game.run(2);
-        game.tap(game.stagePoint());
-        MapScreen& map = waitForMap(game);
-        game.run(2);
-        return map;
-    }
-
-    /// Sets `started` once the map asks for a race.
-    static void watchForTheStart(GameDriver& game, bool& started) {
-        game.context().registerSignalHandler(contexts::HandlerName{"journey_started"}, [&started] { started = true; });
-        game.context().appendSignalHandlers(contexts::SIGNAL_PUZZLE_START, {contexts::HandlerName{"journey_started"}});
-    }
-
-    /// A saved game with these stars on the normal group's first signs, standing at `lastPuzzle`.
     static support::GameOptions preparedProfile(std::vector<int> stars, int lastPuzzle, std::string config = {}) {
-        support::GameOptions options{.device = GetParam(), .config = std::move(config)};
-        options.profile = [stars = std::move(stars), lastPuzzle](models::PuzzleModeModule& puzzle) {
-            for (std::size_t k = 0; k < stars.size(); ++k) {
-                puzzle.setPuzzleStars("normal", static_cast<int>(k) + 1, stars[k]);
-            }
-            puzzle.setLastPuzzle("normal", lastPuzzle);
-        };
-        return options;
+        return support::preparedProfile(GetParam(), std::move(stars), lastPuzzle, std::move(config));
     }
 
-    static bool wizardIsUp(MapScreen& map) {
-        return !map.wizard()->isHiding() && map.wizard()->y() < app::Config::stageHeight() / 2;
-    }
-
-    /// Waits until `done`, reading every dialogue away on the way there.
-    static void readOn(GameDriver& game, MapScreen& map, const std::function<bool()>& done, std::string_view what) {
-        game.waitUntil(
-            [&] {
-                if (map.dialogue()->visible() && map.dialogue()->isReady()) {
-                    game.tap(game.stagePoint());
-                }
-                return done();
-            },
-            what);
-    }
-
-    /// From a tapped sign or the airship, through its story and the wizard, to the free set confirmed.
-    static void hireTheFreeSet(GameDriver& game, MapScreen& map, const bool& started) {
-        readOn(game, map, [&] { return wizardIsUp(map) && !map.dialogue()->visible(); }, "the wizard");
-        game.run(1);
-        if (map.wizard()->step() == controls::map::MapWizard::STEP_MASCOT_MENU) {
-            // The strip stands at the plimbo chosen last, the first one in a new profile.
-            game.tap(*map.wizard()->mascotMenu().cards().front());
-            game.waitUntil([&] { return map.wizard()->step() == controls::map::MapWizard::STEP_ABILITY_MENU; },
-                           "the ability sets");
-            game.run(0.5);
-        }
-        hireTheSet(game, 0);
-        game.waitUntil([&] { return started; }, "the race to be asked for");
-    }
-
-    /// Taps the wizard's set `abilityId` and says yes to its price, saving the question as `shot` if one is given.
-    static void hireTheSet(GameDriver& game, int abilityId, std::string_view shot = {}) {
-        game.tap(game.waitFor<controls::map::AbilitySet>([&](auto& set) { return set.abilityId() == abilityId; }));
-        game.waitForText(zintar::localization::Locale::text(2204));
-        game.run(0.5);
-        if (!shot.empty()) {
-            game.snap(shot);
-        }
-        game.tapText(zintar::localization::Locale::text(2152));
-    }
-
-    /// The race that the map asked for, with a strong hand in the player's seat, to its results and back to the map.
-    static MapScreen& raceBackToTheMap(GameDriver& game) {
-        game.waitForScreen("game");
-        game.dismissLineup();
-        game.waitUntil(
-            [&] {
-                // A lesson's hint takes a tap, and is given time to go before the next is looked for.
-                if (game.findText(zintar::localization::Locale::text(1018))) {
-                    game.tapText(zintar::localization::Locale::text(1018));
-                    game.run(1);
-                }
-                return models::Models::gameMode().isGamePlaying();
-            },
-            "the race to start", 60);
-        models::Models::instance().setSimAIControlled(models::PID_FIRST, 1);
-        game.setRasterising(false);
-        game.waitUntil([] { return !models::Models::gameMode().isGamePlaying(); }, "the race to end", 200);
-        game.setRasterising(true);
-        game.dismissResults();
-        return waitForMap(game);
-    }
-
-    /// Whether an arrow or the mode list stands on the stage.
-    static bool controlsInView(MapScreen& map) {
-        views::map::MapControls& controls = *map.controls();
-        const double width = app::Config::stageWidth();
-        const bool previous = controls.previousHolder().visible() &&
-                              controls.previousHolder().x() > -controls.previousArrow().width() + 0.5;
-        const bool next =
-            controls.nextHolder().visible() && controls.nextHolder().x() < width + controls.nextArrow().width() - 0.5;
-        const bool modes = controls.modeList()->visible() && controls.modeList()->y() < app::Config::stageHeight();
-        return previous || next || modes;
-    }
-
-    /// Taps the result flash away once it has built up, and saves it first as `shot`. Nothing of the map's controls
-    /// shows under it.
     static void dismissFlash(GameDriver& game, MapScreen& map, std::string_view shot) {
-        game.waitUntil([&] { return map.resultFlash()->isReady(); }, "the result flash");
+        waitForFlash(game, map);
         game.run(0.5);
         EXPECT_FALSE(controlsInView(map));
         game.snap(shot);
@@ -153,15 +55,6 @@ protected:
         ASSERT_NE(next, views::map::NONE);
         const double stop = map.motion().trainTarget(*map.signs()[next]);
         game.waitUntil([&] { return std::abs(map.train()->x() - stop) < 1; }, "the train at the arrow's sign", 10);
-    }
-
-    static void dismissDialogue(GameDriver& game, MapScreen& map) {
-        game.waitUntil([&] { return map.dialogue()->visible() && map.dialogue()->isReady(); }, "a dialogue");
-        for (int tries = 0; tries < 3 && map.dialogue()->visible(); ++tries) {
-            game.tap(game.stagePoint());
-            game.run(0.6);
-        }
-        game.waitUntil([&] { return !map.dialogue()->visible(); }, "the dialogue to go");
     }
 };
 

@@ -7,6 +7,7 @@
 #include "models/game_modes/GameMode.h"
 #include "simulation/Sim.h"
 #include "support/game/GameDriver.h"
+#include "support/game/MapWalk.h"
 #include "views/game/GameScreen.h"
 #include "views/game_complete/GameCompleteScreen.h"
 #include "views/map/MapScreen.h"
@@ -22,39 +23,23 @@ using views::map::MapScreen;
 
 class ResultsJourney : public testing::TestWithParam<Device> {
 protected:
-    MapScreen& waitForMap() {
-        game.waitForScreen("map");
-        auto& map = dynamic_cast<MapScreen&>(*game.context().getScreen("map"));
-        game.waitUntil([&] { return map.isScreenReady(); }, "the map to fade in");
-        return map;
-    }
-
-    void dismissDialogue(MapScreen& map) {
-        game.waitUntil([&] { return map.dialogue()->visible() && map.dialogue()->isReady(); }, "a dialogue");
-        for (int tries = 0; tries < 3 && map.dialogue()->visible(); ++tries) {
-            game.tap(game.stagePoint());
-            game.run(0.6);
-        }
-        game.waitUntil([&] { return !map.dialogue()->visible(); }, "the dialogue to go");
-    }
-
     /// From the title, as a new player: the avatar, the story, the first sign and its rival's word.
     GameCompleteScreen& rideToTheLineup() {
         game.waitForScreen("title");
         game.run(2);
         game.tap(game.stagePoint());
-        MapScreen& map = waitForMap();
+        MapScreen& map = support::waitForMap(game);
         game.waitUntil([&] { return map.avatarMenu() && map.avatarMenu()->y() < app::Config::stageHeight() / 2; },
                        "the avatar choice");
         game.run(1);
         game.tap(*map.avatarMenu()->buttons().front());
         game.run(4);
-        dismissDialogue(map);
+        support::dismissDialogue(game, map);
         game.waitUntil([&] { return !map.signs().front()->isLocked() && !map.motion().isScrolling(); },
                        "the first sign to open", 15);
         game.run(1);
         game.tap(*map.signs().front());
-        dismissDialogue(map);
+        support::dismissDialogue(game, map);
         game.waitForScreen("game_complete");
         return dynamic_cast<GameCompleteScreen&>(*game.context().getScreen("game_complete"));
     }
@@ -117,7 +102,7 @@ TEST_P(ResultsJourney, ARaceIsPlayedByTapsFromTheLineupToTheResults) {
     game.tap(game.stagePoint());
     game.waitForScreenToGo("game");
     EXPECT_EQ(game.context().getScreen("game_complete"), nullptr);
-    waitForMap();
+    support::waitForMap(game);
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, ResultsJourney, testing::Values(Device::Desktop, Device::Phone),

@@ -41,6 +41,16 @@ protected:
         }
     }
 
+    void expectShotsLeaveAtOnce() {
+        startAndLoad();
+        aim(1.0);
+        fire();
+        EXPECT_TRUE(board().fireQueued());
+        world.runTicks(2);
+        fire();
+        EXPECT_EQ(topics.count("refused"), 1);
+    }
+
     support::ModelWorld world{SMALL_GAME};
     TopicLog topics;
     zintar::janitor::Janitor janitor;
@@ -185,13 +195,12 @@ TEST_F(Match, AQueuedShotLeavesAtItsOwnAngleAndOnlyTheLastLaterAimFollows) {
 
 TEST_F(Match, WithoutQueueingAShotLeavesAtOnceOrIsRefused) {
     app::Config::instance().mergeText(R"({"sim_ui": {"cannon": {"queue_fire_mode": false}}})");
-    startAndLoad();
-    aim(1.0);
-    fire();
-    EXPECT_TRUE(board().fireQueued());
-    world.runTicks(2);
-    fire();
-    EXPECT_EQ(topics.count("refused"), 1);
+    expectShotsLeaveAtOnce();
+}
+
+TEST_F(Match, AMissingQueueFireModeIsOff) {
+    app::Config::instance().setNull("sim_ui.cannon.queue_fire_mode");
+    expectShotsLeaveAtOnce();
 }
 
 TEST_F(Match, AFireBeforeTheFirstTickAndARepeatedSwapAreDropped) {

@@ -15,12 +15,17 @@ namespace models {
 namespace {
 
 using nlohmann::json;
+using Kind = app::ProfileNotice::Kind;
 using platform::Bytes;
 using zintar::util::ByteBuffer;
 
 class Profile : public testing::Test {
 protected:
-    Profile() { topics.follow(app::Publisher::MODEL_USER_PROFILE_CHANGED, "changed"); }
+    Profile() {
+        topics.follow(app::Publisher::MODEL_USER_PROFILE_CHANGED, "changed");
+        janitor.subscribe(app::Publisher::MODEL_USER_PROFILE_NOTICE,
+                          [this](const app::ProfileNotice& notice) { notices.push_back(notice); });
+    }
 
     static PuzzleModeModule& puzzle() { return Models::puzzleModule(); }
     static ProfileCipher cipher() { return ProfileCipher(app::Config::at("user.profile.cipher_key").text()); }
@@ -59,8 +64,19 @@ protected:
         return std::ranges::any_of(world.store().records, [&](const auto& record) { return record.second == file; });
     }
 
+    /// The kinds and places of the notices heard, and forgets them.
+    std::vector<std::pair<Kind, std::string>> heard() {
+        std::vector<std::pair<Kind, std::string>> kinds;
+        for (const app::ProfileNotice& notice : std::exchange(notices, {})) {
+            kinds.emplace_back(notice.kind, notice.where);
+        }
+        return kinds;
+    }
+
     support::ModelWorld world{SMALL_GAME};
     TopicLog topics;
+    zintar::janitor::Janitor janitor;
+    std::vector<app::ProfileNotice> notices;
 };
 
 TEST_F(Profile, AFrameOfChangesIsOneSaveAndSurvivesARestart) {
@@ -101,6 +117,7 @@ TEST_F(Profile, AFrameOfChangesIsOneSaveAndSurvivesARestart) {
     world.restart();
     EXPECT_EQ(puzzle().coins(), 100);
     EXPECT_EQ(puzzle().getPuzzleStarCount("hard"), 0);
+    EXPECT_TRUE(notices.empty()) << "all is well";
 }
 
 TEST_F(Profile, TheNewestUsableSlotIsRead) {
@@ -128,10 +145,14 @@ TEST_F(Profile, ARecordThatCannotBeUsedGivesTheDefaultsAndIsSetAside) {
         EXPECT_EQ(puzzle().coins(), 100);
         EXPECT_EQ(stored(), file) << "loading writes nothing";
 
+        notices.clear();
         Models::userProfile().forceSave();
         Models::userProfile().forceSave();
         EXPECT_TRUE(keepsACopyOf(file));
         EXPECT_EQ(world.store().records.size(), 2U);
+        const std::string backup = std::prev(world.store().records.end())->first;
+        EXPECT_EQ(heard(), (std::vector<std::pair<Kind, std::string>>{{Kind::UnreadableSetAside, backup}}));
+        EXPECT_TRUE(consoleSays("Profile data that failed to load was set aside as " + backup));
     }
 }
 
@@ -139,8 +160,11 @@ TEST_F(Profile, ANewerGamesRecordIsSetAsideAndAnOlderOneIsReplaced) {
     for (const std::string slot : {"6", "4"}) {
         const Bytes file = slots({{slot, withPuzzle("")}});
         startWith(file);
+        notices.clear();
         Models::userProfile().forceSave();
         EXPECT_EQ(keepsACopyOf(file), slot == "6");
+        EXPECT_EQ(consoleSays("Profile data of a newer version was set aside as "), slot == "6");
+        EXPECT_EQ(heard().size(), slot == "6" ? 1U : 0U);
     }
 }
 
@@ -159,6 +183,25 @@ TEST_F(Profile, AFailedSaveKeepsTheOldRecordAndIsRepeatedAtShutdown) {
     world.store().failWrites = false;
     world.restart();
     EXPECT_EQ(puzzle().coins(), 999);
+}
+
+TEST_F(Profile, ThePlayerHearsOfTheFirstFailedSaveAndOfTheNextOneThatWorks) {
+    const std::string where = BaseProfile::STORE_NAME;
+    world.store().failWrites = true;
+    for (const int coins : {1, 2}) {
+        puzzle().setCoins(coins);
+        world.runTicks(1);
+    }
+    ASSERT_EQ(notices.size(), 1U);
+    EXPECT_EQ(notices[0].reason, "No space left on device");
+    EXPECT_EQ(heard(), (std::vector<std::pair<Kind, std::string>>{{Kind::SaveFailed, where}}));
+
+    world.store().failWrites = false;
+    for (const int coins : {3, 4}) {
+        puzzle().setCoins(coins);
+        world.runTicks(1);
+    }
+    EXPECT_EQ(heard(), (std::vector<std::pair<Kind, std::string>>{{Kind::SavedAgain, where}}));
 }
 
 TEST_F(Profile, ATextTooLongForItsFrameIsAFailedSave) {

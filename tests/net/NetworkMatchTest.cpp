@@ -230,11 +230,6 @@ TEST_F(NetworkMatch, ASeatOrLevelThatIsNotThePeersIsMalformed) {
     const std::vector<Case> cases = {
         {"my seat outside the match", [](NetworkMatch& m) { m.sendSetUp(5, 0b100000); }},
         {"my seat not mine", [](NetworkMatch& m) { m.sendSetUp(1, 0b00100); }},
-        {"a record for my seat",
-         [](NetworkMatch& m) {
-             m.sendSetUp();
-             m.send(m.recordFor(1));
-         }},
         {"a record for no seat",
          [](NetworkMatch& m) {
              m.sendSetUp();
@@ -262,40 +257,64 @@ TEST_F(NetworkMatch, ASeatOrLevelThatIsNotThePeersIsMalformed) {
     }
 }
 
-TEST_F(NetworkMatch, ReadiesTicksAndReportsForSeatsNotAPeersAreMalformed) {
-    const std::vector<std::pair<std::string, std::function<void(NetworkMatch&)>>> cases = {
-        {"ready for my seat",
-         [](NetworkMatch& m) {
-             ReadyMessage r;
-             r.networkIndex = 2;
-             m.send(r);
-         }},
-        {"ready for no seat",
-         [](NetworkMatch& m) {
-             ReadyMessage r;
-             r.networkIndex = 9;
-             m.send(r);
-         }},
-    };
-    for (const auto& [name, act] : cases) {
-        connect();
-        sendSetUp();
-        for (const int index : {0, 3, 4}) {
-            send(recordFor(index));
-        }
-        frame();
-        act(*this);
-        EXPECT_EQ(errorOfFrame(), "Malformed message!") << name;
+TEST_F(NetworkMatch, ReadiesAndReportsForNoSeatAndTicksForASeatDrivenHereAreMalformed) {
+    connect();
+    sendSetUp();
+    for (const int index : {0, 3, 4}) {
+        send(recordFor(index));
     }
+    frame();
+    ReadyMessage ready;
+    ready.networkIndex = 9;
+    send(ready);
+    EXPECT_EQ(errorOfFrame(), "Malformed message!") << "a ready for no seat";
 
     start();
     sendTick(2, 0);
-    EXPECT_EQ(errorOfFrame(), "Malformed message!") << "a tick for my seat";
+    EXPECT_EQ(errorOfFrame(), "Malformed message!") << "a tick for a seat driven here";
     start();
     CRCFailedMessage report;
     report.failedNetworkIndex = 5;
     send(report);
     EXPECT_EQ(errorOfFrame(), "Malformed message!") << "a report for no seat";
+}
+
+// A server may relay every frame to every client, the sender included.
+TEST_F(NetworkMatch, TheRecordsAndReadiesOfSeatsDrivenHereMayComeBack) {
+    connect();
+    sendSetUp();
+    frame();
+    const auto records = writtenOf<InitDataMessage>(*server);
+    ASSERT_EQ(records.size(), 2U);
+    const simulation::InitData before = boardAt(2).initData();
+    for (const InitDataMessage& record : records) {
+        send(record);
+    }
+    send(recordFor(0));
+    send(recordFor(3));
+    frame();
+    EXPECT_EQ(topics.count("sync"), 0);
+    EXPECT_EQ(playerAt(1).name(), "Ann");
+    EXPECT_EQ(playerAt(2).name(), "Ann AI");
+    EXPECT_EQ(boardAt(2).initData(), before);
+    EXPECT_EQ(boardAt(1).initData().personalSeed, SEED + 1);
+    send(recordFor(4));
+    frame();
+    EXPECT_EQ(topics.count("sync"), 1);
+
+    mode().setReady();
+    for (const ReadyMessage& ready : writtenOf<ReadyMessage>(*server)) {
+        send(ready);
+    }
+    frame();
+    EXPECT_EQ(topics.count("start"), 0) << "the peers are not ready yet";
+    for (const int index : {0, 3, 4}) {
+        ReadyMessage ready;
+        ready.networkIndex = index;
+        send(ready);
+    }
+    frame(1, 0);
+    EXPECT_EQ(topics.count("start"), 1);
 }
 
 TEST_F(NetworkMatch, ARecordOfAnotherBuildIsAVersionMismatch) {

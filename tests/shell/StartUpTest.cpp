@@ -1,9 +1,11 @@
 #include "app/Config.h"
 #include "app/Publisher.h"
+#include "desktop/media/PngCodec.h"
 #include "main/BubbleMain.h"
 #include "models/Models.h"
 #include "models/user_profile/PuzzleModeModule.h"
 #include "shell/App.h"
+#include "shell/BuiltIn.h"
 #include "support/game/GameDriver.h"
 #include "support/host/Errors.h"
 
@@ -140,6 +142,15 @@ TEST(StartUp, ListedConfigurationFilesMergeInOrder) {
 
     game.main().onConfigListLoaded("missing.cfg");
     EXPECT_THAT(support::errorOf([&] { game.frames(3); }), testing::StartsWith("FATAL: Error loading 'missing.cfg'"));
+}
+
+TEST(WindowIcon, ReachesTheTaskBarInOnePiece) {
+    // X carries the icon in one request of at most 65535 words: six of the request's own, the width and the height,
+    // then a word a pixel. A longer one is dropped whole, and the window shows a blank icon.
+    const platform::Bitmap icon = desktop::decodePng(app::builtInBytes(app::WindowIcon), "window icon");
+    EXPECT_EQ(icon.width(), icon.height());
+    EXPECT_GE(icon.width(), 64);
+    EXPECT_LE(6 + 2 + icon.width() * icon.height(), 65535);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "foundation/util/ByteBuffer.h"
+#include "sim_trace/RandomGame.h"
 #include "sim_trace/Trace.h"
 #include "simulation/input_events/InputEventSerializer.h"
 #include "support/host/AllocationCounter.h"
@@ -6,6 +7,8 @@
 
 #include <fmt/core.h>
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace simulation {
 namespace {
@@ -147,6 +150,30 @@ TEST_P(WholeGame, OnceWarmNoTickAllocates) {
 
 INSTANTIATE_TEST_SUITE_P(Recorded, WholeGame, testing::ValuesIn(support::RECORDED_GAMES),
                          [](const auto& test) { return std::string(test.param); });
+
+template <std::size_t... Kind>
+std::set<std::string_view> everyKind(std::index_sequence<Kind...> /*kinds*/) {
+    return {kindName(GameEvent(std::in_place_index<Kind>))...};
+}
+
+// The builds of every platform are held to the traces of such games.
+TEST(RandomGame, AFewOnTheSpecialsMeetEveryEventAndEachPlaysAlikeFromItsSeed) {
+    const auto config = support::recordedConfig("specials");
+    std::set<std::string_view> seen;
+    for (int seed = 1; seed <= 8; ++seed) {
+        const sim_trace::Scenario game = sim_trace::randomGame(config, seed);
+        EXPECT_GE(game.ticks(), 2000);
+        Sim sim(game.config(), game.id());
+        game.play(sim, [&] {
+            for (const GameEvent& event : sim.gameEvents()) {
+                seen.insert(kindName(event));
+            }
+        });
+    }
+    EXPECT_EQ(seen, everyKind(std::make_index_sequence<std::variant_size_v<GameEvent>>()));
+    EXPECT_EQ(sim_trace::trace(sim_trace::randomGame(config, 5)), sim_trace::trace(sim_trace::randomGame(config, 5)));
+    EXPECT_NE(sim_trace::trace(sim_trace::randomGame(config, 5)), sim_trace::trace(sim_trace::randomGame(config, 6)));
+}
 
 } // namespace
 } // namespace simulation

@@ -12,35 +12,52 @@ using namespace simulation;
 using zintar::config::Config;
 using zintar::config::ConfigNode;
 
-namespace {
+namespace inputs {
 
-std::function<void(Sim&)> pushing(InputEvent event) {
-    return [event = std::move(event)](Sim& sim) { sim.pushInputEvent(event); };
+Scenario::Input aim(int tick, double angle) {
+    return {tick, [angle](Sim& sim) { sim.pushInputEvent(AimEvent(sim, angle)); }};
 }
 
-std::function<void(Sim&)> readInput(const ConfigNode& input) {
+Scenario::Input push(int tick, InputEvent event) {
+    return {tick, [event = std::move(event)](Sim& sim) { sim.pushInputEvent(event); }};
+}
+
+Scenario::Input target(int tick, int simId) {
+    return {tick, [simId](Sim& sim) { sim.setBubbleSendTarget(simId); }};
+}
+
+Scenario::Input forceAbility(int tick, int abilityId) {
+    return {tick, [abilityId](Sim& sim) { sim.forceNextAbility(abilityId); }};
+}
+
+} // namespace inputs
+
+namespace {
+
+Scenario::Input readInput(const ConfigNode& input) {
+    const int tick = input["tick"].integer();
     const std::string type = input["type"].text();
     if (type == "aim") {
-        return [angle = input["angle"].number()](Sim& sim) { sim.pushInputEvent(AimEvent(sim, angle)); };
+        return inputs::aim(tick, input["angle"].number());
     }
     if (type == "fire") {
-        return pushing(FireEvent());
+        return inputs::push(tick, FireEvent());
     }
     if (type == "swap") {
-        return pushing(SwapEvent());
+        return inputs::push(tick, SwapEvent());
     }
     if (type == "incoming") {
-        return pushing(
-            IncomingBubblesEvent(input["types"].texts(), input["sender"].integer(), input["sequence"].integer()));
+        return inputs::push(
+            tick, IncomingBubblesEvent(input["types"].texts(), input["sender"].integer(), input["sequence"].integer()));
     }
     if (type == "end") {
-        return pushing(EndGameEvent(input["endTick"].integer()));
+        return inputs::push(tick, EndGameEvent(input["endTick"].integer()));
     }
     if (type == "target") {
-        return [id = input["id"].integer()](Sim& sim) { sim.setBubbleSendTarget(id); };
+        return inputs::target(tick, input["id"].integer());
     }
     if (type == "force_ability") {
-        return [id = input["id"].integer()](Sim& sim) { sim.forceNextAbility(id); };
+        return inputs::forceAbility(tick, input["id"].integer());
     }
     input["type"].fail("is no kind of input");
 }
@@ -51,7 +68,7 @@ Scenario::Scenario(const std::filesystem::path& file) {
     const Config script(readTextFile(file), file.string());
     const ConfigNode root = script.data();
     const std::filesystem::path configFile = file.parent_path() / root["config"].text();
-    _config = SimConfig::fromJSON(Config(readTextFile(configFile), configFile.string()).data()["sim"]);
+    _config = readSimConfig({&configFile, 1});
 
     _id = root["id"].integer();
     _ticks = root["ticks"].integer();
@@ -59,11 +76,23 @@ Scenario::Scenario(const std::filesystem::path& file) {
     _initData = {init["seed"].integer(), init["personalSeed"].integer(), init["level"].integer(),
                  init["abilities"].integers()};
     for (const ConfigNode& input : root["inputs"].items()) {
-        if (const int tick = input["tick"].integer(); tick >= 0) {
-            _inputs.push_back({tick, readInput(input)});
+        if (input["tick"].integer() >= 0) {
+            _inputs.push_back(readInput(input));
         }
     }
     std::ranges::stable_sort(_inputs, {}, &Input::tick);
+}
+
+Scenario::Scenario(std::shared_ptr<const SimConfig> config, int id, int ticks, InitData initData,
+                   std::vector<Input> inputs)
+    : _config(std::move(config)), _id(id), _ticks(ticks), _initData(std::move(initData)), _inputs(std::move(inputs)) {}
+
+std::shared_ptr<const SimConfig> readSimConfig(std::span<const std::filesystem::path> files) {
+    Config merged;
+    for (const std::filesystem::path& file : files) {
+        merged.mergeText(readTextFile(file), file.string());
+    }
+    return std::make_shared<const SimConfig>(SimConfig::fromJSON(merged.data()["sim"]));
 }
 
 std::string readTextFile(const std::filesystem::path& file) {

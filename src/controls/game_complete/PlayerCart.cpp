@@ -18,13 +18,15 @@ constexpr double COCKPIT_RISE = 20;
 constexpr double FULL_WIDTH = 106;
 /// Where the wires' rings are, from either end of the cart.
 constexpr double WIRE_INSET = 9;
-/// A ranked plate rises to stand this far above the cockpit's top.
-constexpr double PLATE_RISE = -10;
+/// A ranked plate rises until it stands on the tub's rim, its disc clear of the name below.
+constexpr double PLATE_RISE = -16;
 /// Before that it waits down in the tub, behind the front.
 constexpr double PLATE_REST = 24;
 constexpr double PLATE_RISE_TIME = 1;
-/// The plate stands in the middle of a cart this narrow, and the figure moves over to make room.
+/// On a cart this narrow the figure is shrunk to stay within its cart, and the plate with it.
 constexpr double NARROW_CART = 60;
+constexpr double NARROW_FIGURE_SCALE = 0.85;
+constexpr double NARROW_PLATE_SCALE = 0.8;
 constexpr double PLATE_INSET = 4;
 /// Down to here the figure is hidden by the front of the tub.
 constexpr double FIGURE_SINK = 44;
@@ -34,15 +36,14 @@ constexpr double FIREWORK_DROP = 50;
 constexpr double RAY_SHIFT_X = 5;
 constexpr double RAY_DROP = 36;
 
-// The name across the front: one line in landscape, two in portrait.
-constexpr double NAME_Y = 33;
-constexpr double NAME_HEIGHT = 30;
-constexpr double LINE_HEIGHT = 20;
-constexpr double LINE_ONE_X = 5;
-constexpr double LINE_TWO_X = 8;
-constexpr double LINE_TWO_Y = 45;
-constexpr double ONLY_LINE_Y = 40;
-constexpr double FIRST_LINE_Y = 30;
+// The blue face of the tub, inside its brass rim and below its bunting, where the name is written.
+constexpr double FACE_INSET = 9;
+constexpr double FACE_TOP = 29;
+constexpr double FACE_HEIGHT = 34;
+/// What a name keeps clear of the rim.
+constexpr double NAME_MARGIN = 1.5;
+/// The tub narrows toward its foot, and the second line with it.
+constexpr double LINE_TWO_INSET = 3;
 
 bool isAngry(std::string_view emotion) {
     return emotion == "angry1" || emotion == "angry2" || emotion == "angry3";
@@ -84,13 +85,13 @@ PlayerCart::PlayerCart(const display::PageAsset& boardPage, const scene::Texture
     _rankText = _rankPlate->add<display::Image>(boardPage["blank"]);
     placeRankPlate();
 
-    addHalves(boardPage, "front");
+    _cockpitFront = addHalves(boardPage, "front");
     // Measured before a ray or a name can make the container look taller.
     _containerHeight = _container->height();
     setForcedSize(width, _containerHeight);
 }
 
-void PlayerCart::addHalves(const display::PageAsset& boardPage, std::string_view layer) {
+std::shared_ptr<display::Sprite> PlayerCart::addHalves(const display::PageAsset& boardPage, std::string_view layer) {
     auto halves = addTo<display::Sprite>(*_container);
     halves->setY(_cockpitY);
     const std::string prefix = "cart_" + std::string(layer);
@@ -106,21 +107,31 @@ void PlayerCart::addHalves(const display::PageAsset& boardPage, std::string_view
     right->shape().setTexRect({cut / rightWidth, 0, 1 - cut / rightWidth, 1});
     right->resize(rightWidth - cut, rightTexture->height());
     right->setX(_width - (rightWidth - cut));
+    return halves;
 }
 
 void PlayerCart::placeCharacter() {
     const bool narrow = _width <= NARROW_CART;
+    if (narrow) {
+        _character->setScale(NARROW_FIGURE_SCALE);
+    }
     const scene::Rect figure = _character->bounds();
     // The figure stands right of the plate, or, on a narrow cart, toward the right end behind it.
     const double centre = narrow ? _width * 0.62 : _width * 0.6;
-    _character->setX(std::round(centre - (figure.x + figure.width / 2)));
-    _character->setY(std::round(_cockpitY + FIGURE_SINK - figure.bottom()));
+    _character->setX(std::round(_character->x() + centre - (figure.x + figure.width / 2)));
+    _character->setY(std::round(_character->y() + _cockpitY + FIGURE_SINK - figure.bottom()));
 }
 
 void PlayerCart::placeRankPlate() {
-    const double plateWidth = _rankPlate->width();
-    _rankPlate->setX(_width <= NARROW_CART ? std::round((_width - plateWidth) / 2) : PLATE_INSET);
+    if (_width <= NARROW_CART) {
+        _rankPlate->setScale(NARROW_PLATE_SCALE);
+    }
+    _rankPlate->setX(PLATE_INSET);
     _rankPlate->setY(_cockpitY + PLATE_REST);
+}
+
+scene::Rect PlayerCart::namePlate() const {
+    return {FACE_INSET, _cockpitY + FACE_TOP, _width - 2 * FACE_INSET, FACE_HEIGHT};
 }
 
 void PlayerCart::move(double startY, double endY, double secondsPerPoint, double delay, RideEnd onEnd) {
@@ -181,24 +192,28 @@ void PlayerCart::setRank(int rank) {
 }
 
 void PlayerCart::setName(const std::string& displayName) {
-    if (app::Config::isPortraitMode()) {
-        setPortraitName(displayName);
+    const scene::Rect plate = namePlate().inflated(-NAME_MARGIN);
+    if (!app::Config::isPortraitMode()) {
+        if (_names.empty()) {
+            _names.push_back(addName(plate));
+        }
+        _names.front()->setFontSize(NAME_SIZE);
+        _names.front()->setText(displayName);
         return;
     }
-    if (_names.empty()) {
-        _names.push_back(addName(_width - 2 * LINE_ONE_X, LINE_ONE_X, _cockpitY + NAME_Y));
-        _names.back()->setHeight(NAME_HEIGHT);
-    }
-    _names.front()->setText(displayName);
+    setPortraitName(displayName, plate);
 }
 
-void PlayerCart::setPortraitName(const std::string& displayName) {
+void PlayerCart::setPortraitName(const std::string& displayName, const scene::Rect& plate) {
     const std::size_t blank = displayName.find(' ');
     const std::string first = blank == std::string::npos ? displayName : displayName.substr(0, blank);
     const std::string second = blank == std::string::npos ? std::string() : displayName.substr(blank + 1);
+    const double lineHeight = plate.height / 2;
     if (_names.empty()) {
-        _names.push_back(addName(_width - 2 * LINE_ONE_X, LINE_ONE_X, 0));
-        _names.push_back(addName(_width - 2 * LINE_TWO_X, LINE_TWO_X, _cockpitY + LINE_TWO_Y));
+        _names.push_back(addName({plate.x, plate.y, plate.width, lineHeight}));
+        _names.push_back(
+            addName({plate.x + LINE_TWO_INSET, plate.y + lineHeight, plate.width - 2 * LINE_TWO_INSET, lineHeight}));
+        _names[1]->setVAlign(scene::VAlign::Top);
     }
     display::TextField& one = *_names[0];
     display::TextField& two = *_names[1];
@@ -206,22 +221,33 @@ void PlayerCart::setPortraitName(const std::string& displayName) {
     two.setText(second);
     one.setFontSize(NAME_SIZE);
     two.setFontSize(NAME_SIZE);
-    if (second.empty()) {
-        one.setY(_cockpitY + ONLY_LINE_Y);
-        return;
-    }
-    one.setY(_cockpitY + FIRST_LINE_Y);
-    // Both lines in one size: that of the one that had to shrink more, so that neither looks shouted.
-    const double size = std::min(one.shownFontSize(), two.shownFontSize());
-    one.setFontSize(size);
-    two.setFontSize(size);
+    // A single line stands in the middle of the plate; two meet there, whatever size they come to.
+    one.setVAlign(second.empty() ? scene::VAlign::Center : scene::VAlign::Bottom);
+    one.setHeight(second.empty() ? plate.height : lineHeight);
+    setNameSize(nameSize());
 }
 
-std::shared_ptr<display::TextField> PlayerCart::addName(double width, double x, double y) {
-    auto field = addTo<display::TextField>(*_container, width, LINE_HEIGHT, "", NAME_SIZE);
+double PlayerCart::nameSize() const {
+    double size = NAME_SIZE;
+    for (const auto& line : _names) {
+        if (!line->text().empty()) {
+            size = std::min(size, line->shownFontSize());
+        }
+    }
+    return size;
+}
+
+void PlayerCart::setNameSize(double size) {
+    for (const auto& line : _names) {
+        line->setFontSize(size);
+    }
+}
+
+std::shared_ptr<display::TextField> PlayerCart::addName(const scene::Rect& box) {
+    auto field = addTo<display::TextField>(*_container, box.width, box.height, "", NAME_SIZE);
     field->setAutoScale(true);
     field->setAlpha(NAME_ALPHA);
-    field->setPosition(x, y);
+    field->setPosition(box.x, box.y);
     return field;
 }
 

@@ -35,7 +35,12 @@ public:
     /// Once; a second call does nothing.
     void addRay(const zintar::display::PageAsset& boardPage);
     void emote();
+    /// One line across the plate in landscape; in portrait split at its first blank into two lines of one size.
     void setName(const std::string& displayName);
+    /// The size that the name is shown at, every line of it fitting the plate.
+    double nameSize() const;
+    /// A size no larger than `nameSize()`, so that the names of all carts can agree.
+    void setNameSize(double size);
     void setTextureSmoothing(bool smoothing);
     void update(double deltaTime);
 
@@ -55,8 +60,11 @@ public:
     double containerHeight() const { return _containerHeight; }
     /// The cockpit's top within the container.
     double cockpitY() const { return _cockpitY; }
+    /// The tub's face inside its rim, where the name is written, in the container's space.
+    scene::Rect namePlate() const;
 
     zintar::display::Sprite& container() const { return *_container; }
+    zintar::display::Sprite& cockpitFront() const { return *_cockpitFront; }
     Character& character() const { return *_character; }
     zintar::display::Sprite& rankPlate() const { return *_rankPlate; }
     zintar::display::Image& rankText() const { return *_rankText; }
@@ -67,12 +75,13 @@ public:
     const std::vector<std::shared_ptr<zintar::display::TextField>>& nameFields() const { return _names; }
 
 private:
-    void addHalves(const zintar::display::PageAsset& boardPage, std::string_view layer);
+    std::shared_ptr<zintar::display::Sprite> addHalves(const zintar::display::PageAsset& boardPage,
+                                                       std::string_view layer);
     void placeCharacter();
     void placeRankPlate();
     void endRide(const RideEnd& onEnd);
-    void setPortraitName(const std::string& displayName);
-    std::shared_ptr<zintar::display::TextField> addName(double width, double x, double y);
+    void setPortraitName(const std::string& displayName, const scene::Rect& plate);
+    std::shared_ptr<zintar::display::TextField> addName(const scene::Rect& box);
 
     int _id;
     int _rank = -1;
@@ -86,6 +95,7 @@ private:
     std::shared_ptr<Gear> _gearLeft;
     std::shared_ptr<Gear> _gearRight;
     std::shared_ptr<zintar::display::Sprite> _container;
+    std::shared_ptr<zintar::display::Sprite> _cockpitFront;
     std::shared_ptr<Character> _character;
     std::shared_ptr<zintar::display::Sprite> _rankPlate;
     std::shared_ptr<zintar::display::Image> _rankText;

@@ -125,7 +125,7 @@ void CharacterDialogue::animateOut() {
     if (!_ready) {
         _ready = true;
         ++_typingGeneration;
-        _text->setText(_fullText);
+        reveal(characterCount(_fullText));
         return;
     }
     _ready = false;
@@ -145,12 +145,12 @@ void CharacterDialogue::type(std::size_t length, unsigned generation) {
     if (generation < _typingGeneration) {
         return;
     }
-    _text->setText(std::string_view(_fullText).substr(0, prefixBytes(_fullText, length)));
+    reveal(length);
     if (length >= characterCount(_fullText)) {
         _ready = true;
         return;
     }
-    const std::string& shown = _text->text();
+    const std::string shown = shownText();
     const bool sentenceEnds = length > 0 && (shown.back() == '.' || shown.back() == '!');
     const double delay = sentenceEnds ? SENTENCE_PAUSE : LETTER_WAIT + platform::random() * LETTER_JITTER;
     delayCall(delay, [this, length, generation] { type(length + 1, generation); });
@@ -163,8 +163,8 @@ void CharacterDialogue::type(std::size_t length, unsigned generation) {
 }
 
 void CharacterDialogue::placeText() {
-    // A short line would hang at the top of a window sized for the longest; the whole text is measured once, so
-    // that the letters type out where they will end, in the middle of the window.
+    // A short line would hang at the top of a window sized for the longest. The whole text is laid out once, in the
+    // middle of the window, and typing reveals it in place: a word never jumps to the next line as it grows.
     const double room = _window->height() - TEXT_INSET_HEIGHT;
     _text->setHeight(room);
     _text->setText(_fullText);
@@ -172,7 +172,16 @@ void CharacterDialogue::placeText() {
     const double spare = std::max(0.0, std::floor((room - lines.bottom() - lines.y) / 2));
     _text->setY(TEXT_TOP + spare);
     _text->setHeight(room - spare);
-    _text->setText("");
+    reveal(0);
+}
+
+void CharacterDialogue::reveal(std::size_t characters) {
+    _typed = characters;
+    _text->setRevealed(characters);
+}
+
+std::string CharacterDialogue::shownText() const {
+    return _fullText.substr(0, prefixBytes(_fullText, _typed));
 }
 
 double CharacterDialogue::restY() const {

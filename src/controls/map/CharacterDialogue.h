@@ -26,7 +26,7 @@ public:
     void animateOut();
 
     /// The text shown so far.
-    const std::string& shownText() const { return _text->text(); }
+    std::string shownText() const;
     const zintar::display::TextField& textField() const { return *_text; }
     bool isReady() const { return _ready; }
 
@@ -34,11 +34,14 @@ private:
     void type(std::size_t length, unsigned generation);
     /// Stands the text, once typed out in full, in the middle of the window's height.
     void placeText();
+    void reveal(std::size_t characters);
     double restY() const;
 
     zintar::display::PageAsset _page;
     std::vector<zintar::display::SoundAsset<>> _typingSounds;
     std::string _fullText;
+    /// The characters typed so far: the field holds the whole text, laid out once, and shows only these.
+    std::size_t _typed = 0;
     unsigned _typingGeneration = 0;
     bool _ready = false;
     bool _portrait;

@@ -15,25 +15,29 @@ constexpr double PACE_MARGIN = 1.05;
 
 volatile std::sig_atomic_t signalled = 0;
 
-/// Turns a signal into a request to quit, for as long as it lives.
-class QuitOnSignal {
-public:
-    explicit QuitOnSignal(int signal) : _signal(signal), _previous(std::signal(signal, [](int) { signalled = 1; })) {}
-    QuitOnSignal(const QuitOnSignal&) = delete;
-    QuitOnSignal& operator=(const QuitOnSignal&) = delete;
-    ~QuitOnSignal() { std::signal(_signal, _previous); }
-
-private:
-    int _signal;
-    void (*_previous)(int);
-};
+void catchSignal(int signal, struct sigaction& previous) {
+    struct sigaction action{};
+    action.sa_handler = [](int) { signalled = 1; };
+    sigemptyset(&action.sa_mask);
+    // No SA_RESTART, so that a call that would wait for ever gives up when the player asks the game to quit.
+    action.sa_flags = 0;
+    sigaction(signal, &action, &previous);
+}
 
 } // namespace
 
+QuitSignals::QuitSignals() {
+    catchSignal(SIGINT, _previousInterrupt);
+    catchSignal(SIGTERM, _previousTerminate);
+}
+
+QuitSignals::~QuitSignals() {
+    sigaction(SIGTERM, &_previousTerminate, nullptr);
+    sigaction(SIGINT, &_previousInterrupt, nullptr);
+}
+
 void runMainLoop(DesktopMedia& media) {
-    signalled = 0;
-    const QuitOnSignal interrupt(SIGINT);
-    const QuitOnSignal terminate(SIGTERM);
+    const QuitSignals quitSignals;
     while (signalled == 0 && !media.window().quitRequested()) {
         // A hidden window, or a driver without vsync, would otherwise spin.
         const std::chrono::duration<double> shortest(1 / (media.surface().refreshRate() * PACE_MARGIN));
@@ -41,6 +45,8 @@ void runMainLoop(DesktopMedia& media) {
         media.runFrame();
         std::this_thread::sleep_until(earliestNext);
     }
+    // The request is answered: a later loop runs until the next one.
+    signalled = 0;
     media.window().sendQuit();
 }
 

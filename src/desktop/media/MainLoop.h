@@ -1,11 +1,29 @@
 #pragma once
 
+#include <signal.h>
+
 namespace desktop {
 
 class DesktopMedia;
 
-/// Runs frames at the display's pace until the window is closed, SIGINT or SIGTERM arrives or the game asks to quit;
-/// then tells the window's listeners (onQuit) and returns.
+/// Turns SIGINT and SIGTERM into a request to quit for as long as it lives, and puts the earlier handlers back after.
+/// main() makes one before anything else, so that a signal at any moment ends the game by way of its shutdown, which
+/// saves what changed; a signal that comes before the main loop ends the loop before its first frame. The handler
+/// does not ask for interrupted calls to be restarted, so that a call that would wait for ever fails instead.
+class QuitSignals {
+public:
+    QuitSignals();
+    QuitSignals(const QuitSignals&) = delete;
+    QuitSignals& operator=(const QuitSignals&) = delete;
+    ~QuitSignals();
+
+private:
+    struct sigaction _previousInterrupt{};
+    struct sigaction _previousTerminate{};
+};
+
+/// Runs frames at the display's pace until the window is closed, SIGINT or SIGTERM arrives (also before the call) or
+/// the game asks to quit; then tells the window's listeners (onQuit) and returns.
 void runMainLoop(DesktopMedia& media);
 
 } // namespace desktop

@@ -1,15 +1,36 @@
 #pragma once
 
+#include "desktop/system/FileDescriptor.h"
 #include "platform/Store.h"
 
 #include <filesystem>
+#include <memory>
+#include <stdexcept>
 
 namespace desktop {
 
-/// The local store as one file to a record, in a folder that is made on the first write.
+/// Another running game holds the data folder.
+class FolderInUse : public std::runtime_error {
+public:
+    explicit FolderInUse(std::filesystem::path folder);
+
+    const std::filesystem::path& folder() const { return _folder; }
+
+private:
+    std::filesystem::path _folder;
+};
+
+/// The local store as one file to a record, in a folder that belongs to one running game at a time: the store holds
+/// the advisory lock of a file in it for as long as it lives, and writes nothing without it.
 class DiskStore : public platform::Store {
 public:
-    explicit DiskStore(std::filesystem::path folder) : _folder(std::move(folder)) {}
+    /// The file in the folder whose lock says that a game uses it.
+    static constexpr const char* LOCK_FILE = "plimbo.lock";
+
+    /// Makes the folder and takes it, clearing away the drafts that a killed game left. Throws FolderInUse when another
+    /// game holds it. A folder that cannot be made or locked now (a read-only disk, a file in its place) is tried
+    /// again at each write.
+    explicit DiskStore(std::filesystem::path folder);
 
     /// $XDG_DATA_HOME/plimbo, or ~/.local/share/plimbo.
     static std::filesystem::path defaultFolder();
@@ -17,9 +38,15 @@ public:
     std::optional<platform::Bytes> read(const std::string& name) override;
     void write(const std::string& name, platform::ByteView record) override;
     std::string setAside(const std::string& name) override;
+    std::string locate(const std::string& name) const override;
 
 private:
+    /// Returns with the folder made and locked by this process, or throws.
+    void claim();
+    void removeDrafts() const;
+
     std::filesystem::path _folder;
+    std::unique_ptr<FileDescriptor> _lock;
 };
 
 } // namespace desktop

@@ -1,6 +1,8 @@
 #include "desktop/system/FileDescriptor.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -17,6 +19,35 @@ FileDescriptor::FileDescriptor(std::filesystem::path path, int flags)
 
 FileDescriptor::~FileDescriptor() {
     ::close(_descriptor);
+}
+
+bool FileDescriptor::isRegularFile() const {
+    struct stat opened{};
+    if (::fstat(_descriptor, &opened) != 0) {
+        fail();
+    }
+    return S_ISREG(opened.st_mode);
+}
+
+bool FileDescriptor::isAt(const std::filesystem::path& path) const {
+    struct stat opened{};
+    struct stat named{};
+    if (::fstat(_descriptor, &opened) != 0) {
+        fail();
+    }
+    return ::stat(path.c_str(), &named) == 0 && named.st_dev == opened.st_dev && named.st_ino == opened.st_ino;
+}
+
+bool FileDescriptor::tryLock() {
+    while (::flock(_descriptor, LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EWOULDBLOCK) {
+            return false;
+        }
+        if (errno != EINTR) {
+            fail();
+        }
+    }
+    return true;
 }
 
 platform::Bytes FileDescriptor::readAll() {

@@ -15,6 +15,14 @@ public:
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
 
+    /// Whether what was opened is a plain file, and no pipe, device, socket or folder.
+    bool isRegularFile() const;
+    /// Whether `path` now names the very file that this one is.
+    bool isAt(const std::filesystem::path& path) const;
+    /// Takes the advisory lock of the file for this process, without waiting; false when another process holds it.
+    /// The kernel lets it go when the file is closed, also by a process that dies.
+    bool tryLock();
+
     platform::Bytes readAll();
     void writeAll(platform::ByteView bytes);
     /// Returns when what was written has reached the disk.

@@ -8,7 +8,7 @@ namespace models {
 
 using app::Publisher;
 
-UserController::UserController() : _queueFireMode(app::Config::at("sim_ui.cannon.queue_fire_mode").boolean(true)) {
+UserController::UserController() : _queueFireMode(app::Config::at("sim_ui.cannon.queue_fire_mode").boolean(false)) {
     janitor().subscribe(Publisher::MODEL_SIM_RESET, this, &UserController::onSimReset);
     janitor().subscribe(Publisher::MODEL_INT_INPUT_SWAP, this, &UserController::onSwap);
     janitor().subscribe(Publisher::MODEL_INT_INPUT_FIRE, this, &UserController::onFire);

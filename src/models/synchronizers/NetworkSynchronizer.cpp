@@ -189,8 +189,9 @@ void NetworkSynchronizer::handleReadiness() {
     while (_sock->top() && !allPeerSeats(&PlayerMapper::ready)) {
         const GameMessage message = std::move(*_sock->top());
         _sock->pop();
+        // A server that relays to the sender too sends back the readies of the seats driven here, already marked.
         if (const auto* ready = std::get_if<ReadyMessage>(&message)) {
-            peerSeat(ready->networkIndex).ready = true;
+            seat(ready->networkIndex).ready = true;
         }
     }
     if (allPeerSeats(&PlayerMapper::ready) && state() == STATE_READY) {
@@ -274,7 +275,8 @@ void NetworkSynchronizer::handleInitData(const InitDataMessage& message) {
     if (message.buildId != InitDataMessage::BUILD_ID) {
         throw Error("Version mismatch");
     }
-    PlayerMapper& mapper = peerSeat(message.networkIndex);
+    // A record of a seat driven here, relayed back by the server, is taken like any other: it is the one sent.
+    PlayerMapper& mapper = seat(message.networkIndex);
     Player& player = playerOf(mapper);
     if (!levelFitsTheWire(player.sim().config(), message.initData.level)) {
         malformed();
@@ -391,12 +393,19 @@ void NetworkSynchronizer::cancelIfStuck() {
     }
 }
 
-PlayerMapper& NetworkSynchronizer::peerSeat(int networkIndex) {
-    if (networkIndex < 0 || networkIndex >= static_cast<int>(_playerMap.size()) ||
-        !_playerMap[networkIndex].controlledByPeer) {
+PlayerMapper& NetworkSynchronizer::seat(int networkIndex) {
+    if (networkIndex < 0 || networkIndex >= static_cast<int>(_playerMap.size())) {
         malformed();
     }
     return _playerMap[networkIndex];
+}
+
+PlayerMapper& NetworkSynchronizer::peerSeat(int networkIndex) {
+    PlayerMapper& mapper = seat(networkIndex);
+    if (!mapper.controlledByPeer) {
+        malformed();
+    }
+    return mapper;
 }
 
 NetworkController& NetworkSynchronizer::networkController(const PlayerMapper& mapper) const {

@@ -70,7 +70,9 @@ private:
     void checkOwnChecksums();
     void cancelIfStuck();
 
-    /// The mapper of a seat that a peer drives; raises "Malformed message!" for any other index.
+    /// The mapper of a seat of the match; raises "Malformed message!" for any other index.
+    PlayerMapper& seat(int networkIndex);
+    /// The same for a seat that a peer drives.
     PlayerMapper& peerSeat(int networkIndex);
     Player& playerOf(const PlayerMapper& mapper) const { return *players()[mapper.localIndex]; }
     NetworkController& networkController(const PlayerMapper& mapper) const;

@@ -1,6 +1,7 @@
 #include "models/user_profile/BaseProfile.h"
 
 #include "app/Config.h"
+#include "app/Publisher.h"
 #include "foundation/util/ByteBuffer.h"
 #include "foundation/util/Error.h"
 #include "models/JsonValues.h"
@@ -9,10 +10,13 @@
 #include <nlohmann/json.hpp>
 
 #include <map>
+#include <system_error>
 
 namespace models {
 namespace {
 
+using app::ProfileNotice;
+using app::Publisher;
 using zintar::util::ByteBuffer;
 using zintar::util::Error;
 
@@ -51,7 +55,7 @@ void report(const char* prefix, const std::exception& error) {
 BaseProfile::BaseProfile() : _cipher(app::Config::at("user.profile.cipher_key").text()) {}
 
 bool BaseProfile::doLoad(int latestVersion, const std::function<void(nlohmann::json&)>& use) {
-    _keepStoredFile = false;
+    _storedFile = StoredFile::Replaceable;
     try {
         std::optional<platform::Bytes> stored = platform::host().store().read(STORE_NAME);
         if (!stored) {
@@ -59,7 +63,9 @@ bool BaseProfile::doLoad(int latestVersion, const std::function<void(nlohmann::j
         }
         ByteBuffer file(std::move(*stored));
         Slots slots = readSlots(file);
-        _keepStoredFile = slots.begin()->first > latestVersion;
+        if (slots.begin()->first > latestVersion) {
+            _storedFile = StoredFile::Newer;
+        }
         slots.erase(IGNORED_VERSION);
         if (const auto slot = slots.lower_bound(latestVersion); slot != slots.end()) {
             auto data = nlohmann::json::parse(ByteBuffer(_cipher.decipher(slot->second)).readString());
@@ -68,12 +74,13 @@ bool BaseProfile::doLoad(int latestVersion, const std::function<void(nlohmann::j
         return true;
     } catch (const std::exception& error) {
         report("Profile data failed to load: ", error);
-        _keepStoredFile = true;
+        _storedFile = StoredFile::Unreadable;
         return false;
     }
 }
 
 bool BaseProfile::doSave(int latestVersion, const std::function<nlohmann::json()>& build) {
+    platform::Store& store = platform::host().store();
     try {
         ByteBuffer record;
         record.writeString(build().dump());
@@ -83,17 +90,40 @@ bool BaseProfile::doSave(int latestVersion, const std::function<nlohmann::json()
         file.write32(std::ssize(sealed));
         file.writeBytes(sealed);
 
-        platform::Store& store = platform::host().store();
-        if (_keepStoredFile && fileExists(store)) {
-            store.setAside(STORE_NAME);
+        if (_storedFile != StoredFile::Replaceable && fileExists(store)) {
+            setStoredFileAside(store);
         }
-        _keepStoredFile = false;
+        _storedFile = StoredFile::Replaceable;
         store.write(STORE_NAME, file.bytes());
-        return true;
     } catch (const std::exception& error) {
         report("Could not save Shared Object!: ", error);
+        // Told once, until a save works again.
+        if (!std::exchange(_saveFailing, true)) {
+            const auto* systemError = dynamic_cast<const std::system_error*>(&error);
+            Publisher::send_p(Publisher::MODEL_USER_PROFILE_NOTICE,
+                              {.kind = ProfileNotice::Kind::SaveFailed,
+                               .where = store.locate(STORE_NAME),
+                               .error = systemError ? systemError->code().value() : 0,
+                               .reason = error.what()});
+        }
         return false;
     }
+    if (std::exchange(_saveFailing, false)) {
+        Publisher::send_p(Publisher::MODEL_USER_PROFILE_NOTICE,
+                          {.kind = ProfileNotice::Kind::SavedAgain, .where = store.locate(STORE_NAME)});
+    }
+    return true;
+}
+
+void BaseProfile::setStoredFileAside(platform::Store& store) {
+    const bool newer = _storedFile == StoredFile::Newer;
+    const std::string where = store.locate(store.setAside(STORE_NAME));
+    platform::host().console().trace((newer ? "Profile data of a newer version was set aside as "
+                                            : "Profile data that failed to load was set aside as ") +
+                                     where);
+    Publisher::send_p(
+        Publisher::MODEL_USER_PROFILE_NOTICE,
+        {.kind = newer ? ProfileNotice::Kind::NewerSetAside : ProfileNotice::Kind::UnreadableSetAside, .where = where});
 }
 
 } // namespace models

@@ -6,6 +6,10 @@
 
 #include <functional>
 
+namespace platform {
+class Store;
+}
+
 namespace models {
 
 /// Keeps the profile's JSON in the local store, and never destroys a record that it could not use.
@@ -25,13 +29,20 @@ protected:
     /// throws, this says so on the console and answers false.
     bool doLoad(int latestVersion, const std::function<void(nlohmann::json&)>& use);
     /// Stores what `build` answers. When either fails, this says so on the console, leaves the old record and answers
-    /// false.
+    /// false. The player hears of it (MODEL_USER_PROFILE_NOTICE) at the first failure, at the next save that works,
+    /// and whenever a stored file that could not be used is set aside.
     bool doSave(int latestVersion, const std::function<nlohmann::json()>& build);
 
 private:
+    /// What the stored file is to the next save.
+    enum class StoredFile { Replaceable, Unreadable, Newer };
+
+    void setStoredFileAside(platform::Store& store);
+
     ProfileCipher _cipher;
-    /// The stored file is damaged or from a newer game, so it is set aside before it is replaced.
-    bool _keepStoredFile = false;
+    /// A file that is damaged or from a newer game is set aside before it is replaced.
+    StoredFile _storedFile = StoredFile::Replaceable;
+    bool _saveFailing = false;
 };
 
 } // namespace models

@@ -70,6 +70,21 @@ void Board::rmPoppedBubbles() {
     clearLeavers();
 }
 
+bool Board::allHanging() {
+    if (_hangingChecked != _grid.changeCount()) {
+        clearVisited();
+        for (Bubble* top : _grid.getRow(0)) {
+            if (top != nullptr && !top->visited) {
+                flood(*top);
+            }
+        }
+        _allHanging =
+            std::ranges::none_of(_bubbles, [](const Bubble* bubble) { return bubble->inPlay && !bubble->visited; });
+        _hangingChecked = _grid.changeCount();
+    }
+    return _allHanging;
+}
+
 void Board::clearVisited() {
     for (Bubble* bubble : _bubbles) {
         bubble->visited = false;

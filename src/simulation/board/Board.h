@@ -4,6 +4,7 @@
 #include "simulation/game_events/GameEvent.h"
 #include "simulation/grid/Grid.h"
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -46,6 +47,9 @@ public:
     /// Frees the bubbles that left during the previous tick.
     void rmPoppedBubbles();
 
+    /// Every bubble of the grid is joined to the top row through others. Worked out once for each state of the grid.
+    bool allHanging();
+
     void clearVisited();
     /// Marks as visited `start` and every unvisited bubble that can be reached from it through bubbles that `admits`
     /// accepts. Answers them, in a list that the next flood overwrites.
@@ -80,6 +84,9 @@ private:
     std::vector<Bubble*> _shifted;
     std::vector<Bubble*> _teleported;
     std::vector<Bubble*> _flooded;
+    /// The grid's `changeCount` when `_allHanging` was worked out.
+    std::optional<std::uint64_t> _hangingChecked;
+    bool _allHanging = false;
 };
 
 } // namespace simulation

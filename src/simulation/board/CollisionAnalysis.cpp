@@ -116,6 +116,8 @@ public:
             countHitteeNeighbours();
         }
         if (_result.chainSize >= matchSize) {
+            // A chain that has been followed is flagged, which stops the later floods as well as their marks would.
+            _board.clearVisited();
             popAround(_impact.hitter, _impact.cell);
             if (_hitteeJoins) {
                 popAround(*_impact.hittee, _impact.hittee->gridPos);
@@ -198,7 +200,6 @@ private:
 
     /// The start pops even if it has exploded, but the chain is not followed through exploded bubbles.
     void popChain(Bubble& start) {
-        _board.clearVisited();
         const auto continuesChain = [this](const Bubble& next) { return isUnflagged(next) && next.type == _type; };
         for (Bubble* member : _board.flood(start, continuesChain)) {
             member->collFlags |= CF_POPPED;
@@ -248,6 +249,11 @@ void clearCollFlags(Board& board) {
 }
 
 void flagUnconnectedDropped(Board& board, Bubble* spare) {
+    // Most trial shots leave the grid whole, and then nothing drops that did not hang loose before.
+    const auto flagged = [](const Bubble* bubble) { return bubble->inPlay && !isUnflagged(*bubble); };
+    if (std::ranges::none_of(board.bubbles(), flagged) && board.allHanging()) {
+        return;
+    }
     board.clearVisited();
     if (spare != nullptr) {
         board.flood(*spare);

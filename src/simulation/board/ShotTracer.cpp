@@ -7,6 +7,9 @@
 #include "simulation/grid/Grid.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <span>
 
 namespace simulation {
 
@@ -19,6 +22,8 @@ constexpr double SEARCH_MARGIN = 2.005;
 constexpr double CELL_REACH = 1.01;
 /// How many rows below, and columns beside, the bubble it hits a shot may come to rest.
 constexpr int LANDING_RANGE = 2;
+/// How much wider than the reach the band is in which cells are tested against a stretch.
+constexpr double LINE_MARGIN = 1.05;
 
 /// When a point that leaves `p` with velocity `v` first comes within `dist` of `q`; negative for never, and when it
 /// starts within. Tidying this algebra would change its rounding.
@@ -39,6 +44,47 @@ struct SearchBox {
     double right;
     double top;
     double bottom;
+};
+
+/// The columns from `first` to `last`, both included.
+struct ColumnRange {
+    int first;
+    int last;
+};
+constexpr ColumnRange ANY_COLUMN{0, std::numeric_limits<int>::max()};
+
+/// The columns whose centres may come within a reach of the line that a stretch follows. A centre at a horizontal
+/// distance d from the line lies d |v.y| / |v| from it. The band is wider than that by a margin that dwarfs any
+/// rounding, so that for every cell that it leaves out the discriminant of `collisionTime` is negative.
+class LineBand {
+public:
+    LineBand(SimVector start, SimVector velocity, double reach, double radius)
+        : _spacing(2 * radius),
+          _slope(velocity.x / velocity.y / _spacing),
+          _origin((start.x - radius) / _spacing - start.y * _slope),
+          _halfWidth(reach * LINE_MARGIN * velocity.len() / std::abs(velocity.y) / _spacing),
+          _useful(std::isfinite(_origin) && std::isfinite(_slope) && std::isfinite(_halfWidth)) {}
+
+    /// For the row at height `y` whose centres begin `xOffset` right of a long row's.
+    ColumnRange columns(double y, double xOffset, int lastCol) const {
+        if (!_useful) {
+            return {0, lastCol};
+        }
+        const double crossing = _origin + y * _slope - xOffset / _spacing;
+        const auto clamped = [lastCol](double column) {
+            return static_cast<int>(std::clamp(column, -1.0, static_cast<double>(lastCol + 1)));
+        };
+        return {std::max(0, clamped(std::ceil(crossing - _halfWidth))),
+                std::min(lastCol, clamped(std::floor(crossing + _halfWidth)))};
+    }
+
+private:
+    double _spacing;
+    /// In columns.
+    double _slope;
+    double _origin;
+    double _halfWidth;
+    bool _useful;
 };
 
 /// The first bubble that a stretch touches, and when; with no bubble, the stretch's whole duration.
@@ -170,7 +216,7 @@ private:
     Contact findContact(SearchBox& box, double duration, bool movesRight) const {
         const double reach = _config.bubbleCollisionRadius + _config.bubbleRadius;
         Contact contact{nullptr, duration};
-        scan(box, _grid.getMaxOccupiedRow(), [&](GridPos, SimVector centre, const Bubble* bubble) {
+        scan(box, _grid.getMaxOccupiedRow(), reach, ANY_COLUMN, [&](GridPos, SimVector centre, const Bubble* bubble) {
             if (isPassable(bubble)) {
                 return;
             }
@@ -193,9 +239,11 @@ private:
         const Bubble* hit = contact.bubble;
         const int lastRow = hit != nullptr ? hit->row() + LANDING_RANGE : _grid.height();
         const double reach = _config.bubbleRadius * CELL_REACH;
+        const ColumnRange columns =
+            hit != nullptr ? ColumnRange{hit->col() - LANDING_RANGE, hit->col() + LANDING_RANGE} : ANY_COLUMN;
         double latest = -1;
-        scan(box, lastRow, [&](GridPos cell, SimVector centre, const Bubble* bubble) {
-            if (!isPassable(bubble) || (hit != nullptr && std::abs(cell.col - hit->col()) > LANDING_RANGE)) {
+        scan(box, lastRow, reach, columns, [&](GridPos cell, SimVector centre, const Bubble* bubble) {
+            if (!isPassable(bubble)) {
                 return;
             }
             const double time = collisionTime(_start, _velocity, centre, reach);
@@ -211,21 +259,29 @@ private:
         return time >= 0 && (contact.bubble != nullptr ? time < contact.time : time <= contact.time);
     }
 
-    /// Visits the cells whose centres lie in a box, which may shrink meanwhile, in row-major order.
+    /// Visits in row-major order the cells whose centres lie in a box, which may shrink meanwhile, and among `columns`.
+    /// It passes over those that lie so far from the stretch's line that their `collisionTime` with `reach` is -1.
     template <class Visit>
-    void scan(const SearchBox& box, int lastRow, Visit visit) const {
+    void scan(const SearchBox& box, int lastRow, double reach, ColumnRange columns, Visit visit) const {
+        const LineBand band(_start, _velocity, reach, _config.bubbleRadius);
         for (int row = 0; row <= std::min(lastRow, _grid.height() - 1); ++row) {
             const double y = _grid.getPos(row, 0).y;
-            if (y < box.top || y > box.bottom) {
+            if (y > box.bottom) {
+                break;
+            }
+            if (y < box.top) {
                 continue;
             }
-            int col = 0;
-            for (const Bubble* bubble : _grid.getRow(row)) {
+            const ColumnRange near = band.columns(y, _grid.getRowXOffset(row), _grid.getColsInRow(row) - 1);
+            const std::span<Bubble* const> cells = _grid.getRow(row);
+            for (int col = std::max(near.first, columns.first); col <= std::min(near.last, columns.last); ++col) {
                 const SimVector centre = _grid.getPos(row, col);
-                if (centre.x >= box.left && centre.x <= box.right) {
-                    visit(GridPos{row, col}, centre, bubble);
+                if (centre.x > box.right) {
+                    break;
                 }
-                ++col;
+                if (centre.x >= box.left) {
+                    visit(GridPos{row, col}, centre, cells[col]);
+                }
             }
         }
     }

@@ -53,8 +53,22 @@ Grid::Grid(int width, int height, double radius)
       _height(height),
       _radius(radius),
       _rowHeight(rowHeightFor(radius)),
-      _cells(static_cast<std::size_t>(width) * height),
-      _rowCounts(height) {}
+      _stride(width + 1),
+      _cells(static_cast<std::size_t>((height + 2) * _stride + 1)),
+      _rowCounts(height) {
+    // Row 0 is long and row 1 short until the first scroll.
+    for (const GridPos cell : {GridPos{0, 0}, GridPos{1, 0}}) {
+        for (int slot = 0; slot < NEIGHBOUR_SLOTS; ++slot) {
+            _neighbourOffsets[cell.row][slot] = indexOf(step(cell, slot)) - indexOf(cell);
+        }
+        for (int col = 0; col < width; ++col) {
+            _centreXs[cell.row].push_back(calcPos(cell.row, col).x);
+        }
+    }
+    for (int row = 0; row < height; ++row) {
+        _centreYs.push_back(calcPos(row, 0).y);
+    }
+}
 
 void Grid::reset() {
     std::ranges::fill(_cells, nullptr);
@@ -62,6 +76,7 @@ void Grid::reset() {
     _shortRows = 0;
     _bubbleCount = 0;
     _maxOccupiedRow = -1;
+    ++_changeCount;
 }
 
 bool Grid::has(const Bubble& bubble) const {
@@ -109,6 +124,7 @@ void Grid::addBubble(Bubble& bubble, GridPos cell) {
     ++_bubbleCount;
     ++_rowCounts[cell.row];
     _maxOccupiedRow = std::max(_maxOccupiedRow, cell.row);
+    ++_changeCount;
 }
 
 void Grid::rmBubble(Bubble& bubble) {
@@ -119,26 +135,30 @@ void Grid::rmBubble(Bubble& bubble) {
         --_maxOccupiedRow;
     }
     bubble.gridPos = NO_CELL;
+    ++_changeCount;
 }
 
 void Grid::shiftUp(int rows) {
     _maxOccupiedRow = std::max(-1, _maxOccupiedRow - rows);
-    rotateRows(rows);
+    rotateRows(rows, rows % _height);
 }
 
 void Grid::shiftDown(int rows) {
-    _maxOccupiedRow += rows;
-    rotateRows(_height - rows);
+    _maxOccupiedRow = std::min(_height - 1, _maxOccupiedRow + rows);
+    rotateRows(rows, (_height - rows % _height) % _height);
 }
 
-void Grid::rotateRows(int newTopRow) {
-    _shortRows = parity(newTopRow);
-    std::ranges::rotate(_cells, _cells.begin() + indexOf({newTopRow, 0}));
+// Each row shifted turns the parity, also when the shift goes all the way round.
+void Grid::rotateRows(int rows, int newTopRow) {
+    _shortRows = (_shortRows + rows) & 1;
+    const auto cells = std::span(_cells).subspan(_stride, static_cast<std::size_t>(_height * _stride));
+    std::ranges::rotate(cells, cells.begin() + newTopRow * _stride);
     std::ranges::rotate(_rowCounts, _rowCounts.begin() + newTopRow);
     fixupPositions();
 }
 
 void Grid::fixupPositions() {
+    ++_changeCount;
     for (int row = 0; row < _height; ++row) {
         for (int col = 0; col < getColsInRow(row); ++col) {
             if (Bubble* bubble = at({row, col})) {

@@ -4,6 +4,7 @@
 #include "simulation/grid/GridPos.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
@@ -35,6 +36,8 @@ public:
     int getRowCount(int row) const { return _rowCounts[row]; }
     /// The deepest occupied row, or -1. Empty rows that scroll in count as occupied until a bubble is removed.
     int getMaxOccupiedRow() const { return _maxOccupiedRow; }
+    /// Differs from any earlier value once a bubble has been added, removed or moved.
+    std::uint64_t changeCount() const { return _changeCount; }
 
     int getColsInRow(int row) const { return _width - parity(row); }
     double getRowXOffset(int row) const { return parity(row) * _radius; }
@@ -42,11 +45,13 @@ public:
         return cell.row >= 0 && cell.row < _height && cell.col >= 0 && cell.col < getColsInRow(cell.row);
     }
 
-    /// The centre of a cell.
-    SimVector getPos(int row, int col) const {
+    /// The centre of a cell of the grid, as `calcPos` works it out, from tables made with the grid.
+    SimVector getPos(int row, int col) const { return {_centreXs[parity(row)][col], _centreYs[row]}; }
+    SimVector getPos(GridPos cell) const { return getPos(cell.row, cell.col); }
+    /// The centre of any cell, in or outside the grid.
+    SimVector calcPos(int row, int col) const {
         return {col * 2 * _radius + _radius + getRowXOffset(row), row * _rowHeight + _radius};
     }
-    SimVector getPos(GridPos cell) const { return getPos(cell.row, cell.col); }
 
     /// Null when the cell is empty or outside the grid.
     Bubble* at(GridPos cell) const { return posInGrid(cell) ? _cells[indexOf(cell)] : nullptr; }
@@ -60,11 +65,13 @@ public:
     /// Null when the neighbouring cell is empty or outside the grid.
     Bubble* getNeighbour(int row, int col, int slot) const { return at(step({row, col}, slot)); }
 
-    /// Calls `visit(Bubble&)` for each bubble around a cell, in slot order.
+    /// Calls `visit(Bubble&)` for each bubble around a cell of the grid, in slot order.
     template <class Visit>
     void forEachNeighbour(GridPos cell, Visit visit) const {
-        for (int slot = 0; slot < NEIGHBOUR_SLOTS; ++slot) {
-            if (Bubble* neighbour = at(step(cell, slot))) {
+        // The border of empty cells around the rows stands for the neighbours outside the grid.
+        Bubble* const* around = _cells.data() + indexOf(cell);
+        for (const std::ptrdiff_t offset : _neighbourOffsets[parity(cell.row)]) {
+            if (Bubble* neighbour = around[offset]) {
                 visit(*neighbour);
             }
         }
@@ -81,13 +88,15 @@ public:
     void addBubble(Bubble& bubble, GridPos cell);
     void rmBubble(Bubble& bubble);
 
-    /// The rows that scroll out of the grid must be empty.
+    /// The rows that scroll out of the grid must be empty. Any count of rows is taken; more than the grid has go round
+    /// it, as that many shifts of one row would, and the deepest occupied row stays inside the grid.
     void shiftUp(int rows);
     void shiftDown(int rows);
 
 private:
     int parity(int row) const { return (row + _shortRows) & 1; }
-    int indexOf(GridPos cell) const { return cell.row * _width + cell.col; }
+    /// Row r's cells follow one empty cell at (r + 1) x `_stride`; an empty row lies above the grid and another below.
+    std::ptrdiff_t indexOf(GridPos cell) const { return (cell.row + 1) * _stride + cell.col + 1; }
     GridPos step(GridPos cell, int slot) const {
         static constexpr GridPos OFFSETS[2][NEIGHBOUR_SLOTS] = {
             {{-1, -1}, {-1, 0}, {0, -1}, {0, 1}, {1, -1}, {1, 0}},
@@ -96,7 +105,8 @@ private:
         const GridPos offset = OFFSETS[parity(cell.row)][slot];
         return {cell.row + offset.row, cell.col + offset.col};
     }
-    void rotateRows(int newTopRow);
+    /// Moves row `newTopRow` to the top, after a shift by `rows` either way.
+    void rotateRows(int rows, int newTopRow);
     void fixupPositions();
 
     int _width;
@@ -106,8 +116,15 @@ private:
     int _shortRows = 0;
     int _bubbleCount = 0;
     int _maxOccupiedRow = -1;
+    std::uint64_t _changeCount = 0;
+    std::ptrdiff_t _stride;
+    /// By parity and slot, how far the neighbouring cell lies in `_cells`.
+    std::ptrdiff_t _neighbourOffsets[2][NEIGHBOUR_SLOTS];
     std::vector<Bubble*> _cells;
     std::vector<int> _rowCounts;
+    /// By parity and column; by row.
+    std::vector<double> _centreXs[2];
+    std::vector<double> _centreYs;
 };
 
 } // namespace simulation

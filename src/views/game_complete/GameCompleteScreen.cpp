@@ -34,7 +34,7 @@ constexpr double GEAR_INSET_Y = 4;
 constexpr double TABLE_SIDE_ROOM = 38;
 constexpr int TABLE_FONT_SIZE = 23;
 /// Small enough for every header to fit its column whole, and to stand apart from its neighbour's.
-constexpr int TABLE_HEADER_FONT_SIZE = 18;
+constexpr int TABLE_HEADER_FONT_SIZE = 17;
 /// The table's rows start this far below the top of its panel.
 constexpr double TABLE_TOP = 14;
 /// The girders stand under the table, this far up behind it, at these shares of its width.
@@ -46,8 +46,10 @@ constexpr double TITLE_SIDE = 30;
 constexpr double TITLE_TEXT_Y = 9;
 constexpr double TITLE_TEXT_HEIGHT = 34;
 constexpr double TITLE_FONT_SIZE = 28;
-/// The continue prompt's middle, from the stage's bottom edge.
-constexpr double CONTINUE_RISE = 38;
+/// The continue prompt is written on the boards of the bottom platform, below its brass edge, where nothing else
+/// stands: its middle this far above the stage's bottom edge, in a size that the boards have room for.
+constexpr double CONTINUE_RISE = 15;
+constexpr double CONTINUE_SIZE = 24;
 
 /// Below the screen, where the stage comes from and goes.
 constexpr double OFF_STAGE = 100;
@@ -77,6 +79,14 @@ constexpr std::array<const char*, 5> EMOTION_BY_RANK{"happy3", "happy2", "happy1
 
 double gameTiming(std::string_view key) {
     return app::Config::at("animation.screen.game." + std::string(key)).number();
+}
+
+/// A climb with its sign, so that a field that came down reads as a loss: "+3", "0", "−2".
+std::string signedClimb(int rows) {
+    if (rows > 0) {
+        return "+" + std::to_string(rows);
+    }
+    return rows < 0 ? "−" + std::to_string(-static_cast<long long>(rows)) : "0";
 }
 
 const models::Player* findPlayer(const GameCompleteScreen::Players& players, int id) {
@@ -160,6 +170,7 @@ void GameCompleteScreen::onLoadComplete() {
     _inputArea->setVisible(false);
 
     _continueText = add<controls::ContinueText>();
+    _continueText->setFontSize(CONTINUE_SIZE);
     _continueText->setPosition(std::round((width - controls::ContinueText::WIDTH) / 2),
                                std::round(height - CONTINUE_RISE - controls::ContinueText::HEIGHT / 2));
 
@@ -308,7 +319,19 @@ void GameCompleteScreen::showLineup(const Players& players) {
         cart.move((height - LINEUP_START_RISE) / _scale, (height - LINEUP_END_RISE - CART_Y) / _scale, speed);
         placeInSlot(cart);
     }
+    matchNameSizes();
     _inputArea->setVisible(true);
+}
+
+void GameCompleteScreen::matchNameSizes() {
+    // Names side by side read as one row only in one size: that of the longest.
+    double size = PlayerCart::NAME_SIZE;
+    for (const auto& cart : _carts) {
+        size = std::min(size, cart->nameSize());
+    }
+    for (const auto& cart : _carts) {
+        cart->setNameSize(size);
+    }
 }
 
 void GameCompleteScreen::showStats(const app::Standings& standings, const Players& players) {
@@ -353,10 +376,11 @@ void GameCompleteScreen::showStats(const app::Standings& standings, const Player
         placeInSlot(*cart);
         if (const models::Player* player = findPlayer(players, standing->id())) {
             cart->setName(player->name());
-            _table->addRow(nullptr, {std::to_string(r + 1), player->name(), std::to_string(standing->currentScore()),
+            _table->addRow(nullptr, {std::to_string(r + 1), player->name(), signedClimb(standing->currentScore()),
                                      std::to_string(standing->bubbleCount())});
         }
     }
+    matchNameSizes();
     _inputArea->setVisible(false);
 }
 

@@ -80,6 +80,8 @@ public:
     zintar::display::Sprite* titleBar() const { return _titleBar.get(); }
     zintar::display::TextField* titleText() const { return _titleText.get(); }
     zintar::display::TouchBG* inputArea() const { return _inputArea.get(); }
+    controls::ContinueText* continueText() const { return _continueText.get(); }
+    zintar::display::Image* platformBottom() const { return _platformBottom.get(); }
     zintar::display::Sprite* sparkleContainer() const { return _sparkleContainer.get(); }
     /// The two endless gear loops, none while they are not playing.
     const std::shared_ptr<app::SoundChannel>& smallGearChannel() const { return _smallGearChannel; }
@@ -96,6 +98,7 @@ private:
     void buildTable();
     void makeCarts(const Atlases& atlases);
     void placeInSlot(controls::game_complete::PlayerCart& cart) const;
+    void matchNameSizes();
     controls::game_complete::PlayerCart* findCart(int id) const;
     void animateResultsIn();
     void onInputTouched();

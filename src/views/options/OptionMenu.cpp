@@ -54,6 +54,7 @@ OptionMenu::OptionMenu(const display::PageAsset& page, const controls::ButtonSou
     _menuButtons->setForcedSize(_menuButtons->width(), slotY(SLOT_COUNT));
     _menuButtons->setPosition((panelWidth - _menuButtons->width()) / 2,
                               _menu->height() - _menuButtons->height() - MARGIN);
+    placeSwitches();
 }
 
 std::shared_ptr<PushButton> OptionMenu::addButton(const display::PageAsset& page, std::string_view colour, int text,
@@ -82,12 +83,27 @@ double OptionMenu::slotY(int slot) const {
 void OptionMenu::setIsInGame(bool state) {
     _credits->setY(slotY(state ? 0 : 1));
     _exitGameplay->setVisible(state);
+    placeSwitches();
 }
 
 void OptionMenu::setAvatarSelect(bool visible) {
     if (_avatars) {
         _avatars->setVisible(visible);
     }
+    placeSwitches();
+}
+
+void OptionMenu::placeSwitches() {
+    double top = MARGIN + PADDING;
+    // Out of a race and off the map neither the exit nor the driver's row fills the panel's middle: the switches then
+    // stand halfway down the room above the credits, and the space shares itself out above and below them.
+    if (!_exitGameplay->visible() && !(_avatars && _avatars->visible())) {
+        const double room = _menuButtons->y() + _credits->y() - MARGIN;
+        const double switches = _music->height() + PADDING + _sound->height();
+        top = MARGIN + (room - switches) / 2;
+    }
+    _music->setY(top);
+    _sound->setY(top + _music->height() + PADDING);
 }
 
 void OptionMenu::updateAvatar(std::string_view avatar) {

@@ -46,6 +46,7 @@ private:
     std::shared_ptr<controls::CheckBox> addCheckBox(const display::PageAsset& page, double width, int text, double y,
                                                     const scene::EventType<>& event);
     double slotY(int slot) const;
+    void placeSwitches();
 
     std::shared_ptr<display::controls::MirrorWindow> _menu;
     std::shared_ptr<display::Sprite> _menuButtons;

@@ -172,21 +172,25 @@ TEST_F(PortraitCartTest, ANameIsSplitAtItsFirstBlankAndASecondNameReusesTheLines
     const auto& two = *cart->nameFields()[1];
     EXPECT_EQ(one.text(), "Captain");
     EXPECT_EQ(two.text(), "Sal Winch");
-    EXPECT_EQ(one.y(), cart->cockpitY() + 30);
-    EXPECT_EQ(two.y(), cart->cockpitY() + 45);
+    // The two lines meet in the middle of the plate.
+    const scene::Rect plate = cart->namePlate();
+    const double middle = plate.y + plate.height / 2;
+    EXPECT_NEAR(one.y() + one.textBounds().bottom(), middle, 1.5);
+    EXPECT_NEAR(two.y() + two.textBounds().y, middle, 1.5);
     EXPECT_EQ(one.fontSize(), two.fontSize()) << "one size for both lines";
 
     cart->setName("Professor Fizz");
-    EXPECT_LT(one.shownFontSize(), 20) << "a long first line shrinks";
-    EXPECT_EQ(one.shownFontSize(), two.shownFontSize()) << "and the second line with it";
+    const double shrunk = one.shownFontSize();
+    EXPECT_LT(shrunk, 20) << "a long first line shrinks";
+    EXPECT_EQ(shrunk, two.shownFontSize()) << "and the second line with it";
 
     cart->setName("Rivet");
     ASSERT_EQ(cart->nameFields().size(), 2U);
     EXPECT_EQ(one.text(), "Rivet");
     EXPECT_EQ(two.text(), "");
-    EXPECT_EQ(one.y(), cart->cockpitY() + 40);
-    EXPECT_EQ(one.fontSize(), 20);
-    EXPECT_LE(two.y() + two.height(), cart->cockpitY() + 65) << "the names stay on the front";
+    EXPECT_NEAR(one.y() + one.textBounds().y + one.textBounds().height / 2, middle, 0.5) << "alone in the middle";
+    EXPECT_GT(one.shownFontSize(), shrunk) << "a short name takes its own size, until the row agrees on one";
+    EXPECT_LE(two.y() + two.height(), plate.bottom()) << "the names stay on the front";
 }
 
 TEST_F(PortraitCartTest, ARankedRideEndsWithThePlateUpTheRayOnAndTheFireworkCalled) {
@@ -220,8 +224,11 @@ TEST_F(PortraitCartTest, ARankedRideEndsWithThePlateUpTheRayOnAndTheFireworkCall
     EXPECT_TRUE(cart->ray()->visible());
     EXPECT_EQ(cart->character().face()->currentAnimation(), "happy1");
     driver.run(1.1);
-    EXPECT_EQ(cart->rankPlate().y(), cart->cockpitY() - 10);
-    EXPECT_EQ(cart->rankPlate().x(), std::round((60 - cart->rankPlate().width()) / 2)) << "centred on a narrow cart";
+    const scene::Rect plate = cart->rankPlate().bounds();
+    EXPECT_LT(plate.y, cart->cockpitY()) << "risen";
+    EXPECT_LE(plate.bottom(), cart->namePlate().y) << "standing on the rim, clear of the name";
+    EXPECT_GE(plate.x, 0);
+    EXPECT_LE(plate.right(), 60) << "within its cart";
 
     // The pulleys turn with the ride, against each other.
     cart->update(0);

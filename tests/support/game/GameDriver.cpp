@@ -205,7 +205,9 @@ void GameDriver::waitForResults(double seconds) {
 }
 
 void GameDriver::snap(std::string_view name) {
-    if (const char* folder = std::getenv("PLIMBO_SCREENSHOTS")) {
+    if (_snapper) {
+        _snapper(name);
+    } else if (const char* folder = std::getenv("PLIMBO_SCREENSHOTS")) {
         saveScreenshot(fmt::format("{}/{}-{}.png", folder, name, traitsOf(_options.device).name));
     } else {
         screenshot();

@@ -128,6 +128,8 @@ public:
 
     /// Saves `<name>-<device>.png` into the folder that PLIMBO_SCREENSHOTS names. Without that, it only draws.
     void snap(std::string_view name);
+    /// Where `snap` sends its names instead, for a program that keeps pictures its own way.
+    void setSnapper(std::function<void(std::string_view)> snapper) { _snapper = std::move(snapper); }
 
     /// The screens shown and the texts visible, for a failure's message.
     std::string describeScreen();
@@ -138,6 +140,7 @@ private:
 
     GameOptions _options;
     std::unique_ptr<app::BubbleMain> _main;
+    std::function<void(std::string_view)> _snapper;
 };
 
 } // namespace support

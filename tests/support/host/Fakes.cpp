@@ -58,11 +58,18 @@ platform::Bytes MemoryFiles::read(const std::string& path) {
 }
 
 std::optional<platform::Bytes> MemoryStore::read(const std::string& name) {
+    if (backing) {
+        return backing->read(name);
+    }
     const auto found = records.find(name);
     return found == records.end() ? std::nullopt : std::optional(found->second);
 }
 
 void MemoryStore::write(const std::string& name, platform::ByteView record) {
+    if (backing) {
+        backing->write(name, record);
+        return;
+    }
     if (failWrites) {
         throw std::runtime_error("No space left on device");
     }
@@ -71,10 +78,17 @@ void MemoryStore::write(const std::string& name, platform::ByteView record) {
 }
 
 std::string MemoryStore::setAside(const std::string& name) {
+    if (backing) {
+        return backing->setAside(name);
+    }
     std::string backup = name + ".backup" + std::to_string(records.size());
     write(backup, records.at(name));
     records.erase(name);
     return backup;
+}
+
+std::string MemoryStore::locate(const std::string& name) const {
+    return backing ? backing->locate(name) : name;
 }
 
 void ScriptedPeer::accept() {

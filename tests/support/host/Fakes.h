@@ -69,7 +69,11 @@ public:
     std::optional<platform::Bytes> read(const std::string& name) override;
     void write(const std::string& name, platform::ByteView record) override;
     std::string setAside(const std::string& name) override;
+    /// The name itself.
+    std::string locate(const std::string& name) const override;
 
+    /// When set, every call goes there instead: to a real folder, say.
+    platform::Store* backing = nullptr;
     std::map<std::string, platform::Bytes> records;
     /// As on a full or read-only disk.
     bool failWrites = false;

@@ -18,4 +18,9 @@ std::string recordedTrace(const std::string& name) {
     return sim_trace::readTextFile(pathOf(name + ".trace"));
 }
 
+std::shared_ptr<const simulation::SimConfig> recordedConfig(const std::string& name) {
+    const std::filesystem::path file = pathOf("configs/" + name + ".json");
+    return sim_trace::readSimConfig({&file, 1});
+}
+
 } // namespace support

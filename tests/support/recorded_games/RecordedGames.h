@@ -9,5 +9,8 @@ inline constexpr const char* RECORDED_GAMES[] = {"classic", "specials_long", "sp
 
 sim_trace::Scenario recordedGame(const std::string& name);
 std::string recordedTrace(const std::string& name);
+/// One of the configurations that they are played on: "classic", "cramped" or "specials", which has every kind of
+/// bubble, ability and level.
+std::shared_ptr<const simulation::SimConfig> recordedConfig(const std::string& name);
 
 } // namespace support

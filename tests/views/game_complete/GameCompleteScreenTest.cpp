@@ -21,7 +21,6 @@
 
 namespace {
 
-using controls::game_complete::PlayerCart;
 using support::GameDriver;
 using views::GameCompleteScreen;
 
@@ -85,6 +84,7 @@ TEST_F(ResultsScreenTest, TheLineupHangsACartForEachPlayerWithTheLocalPlayerInTh
         idsByX[cart->x()] = cart->id();
     }
     std::vector<int> order;
+    order.reserve(idsByX.size());
     for (const auto& [x, id] : idsByX) {
         order.push_back(id);
     }
@@ -172,6 +172,32 @@ TEST_F(ResultsScreenTest, EveryHeaderOfTheTableFitsItsColumnUnshrunk) {
         const auto& cell = dynamic_cast<const scene::TextField&>(*header.childAt(i));
         EXPECT_EQ(cell.shownFontSize(), cell.fontSize()) << cell.text();
     }
+    leave();
+}
+
+TEST_F(ResultsScreenTest, AClimbIsShownWithItsSignSoThatAFallReadsAsOne) {
+    GameCompleteScreen& results = raceToResults();
+    const app::Standings standings = models::Models::playerStats().list();
+    ASSERT_EQ(standings.size(), 5U);
+    const std::array<std::pair<int, std::string>, 5> climbs{
+        {{3, "+3"}, {0, "0"}, {-2, "\u22122"}, {-14, "\u221214"}, {12, "+12"}}};
+    for (std::size_t i = 0; i < climbs.size(); ++i) {
+        standings[i]->setCurrentScore(climbs[i].first);
+    }
+    GameCompleteScreen::Players players;
+    for (const auto& player : models::Models::gameMode().players()) {
+        players.push_back(player.get());
+    }
+    results.showStats(standings, players);
+    ASSERT_EQ(results.table()->childCount(), 6U);
+    for (std::size_t i = 0; i < climbs.size(); ++i) {
+        const auto& row = dynamic_cast<const zintar::display::Sprite&>(*results.table()->childAt(i + 1));
+        const auto& climb = dynamic_cast<const scene::TextField&>(*row.childAt(2));
+        EXPECT_EQ(climb.text(), climbs[i].second);
+        EXPECT_EQ(climb.shownFontSize(), climb.fontSize()) << "fits its column";
+    }
+    game.run(results.delayShowComplete() + results.delayShowResultTable() + 2);
+    game.snap("results-climbs");
     leave();
 }
 

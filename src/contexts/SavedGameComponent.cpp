@@ -1,0 +1,123 @@
+#include "contexts/SavedGameComponent.h"
+
+#include "contexts/MessageBoxComponent.h"
+#include "contexts/NotificationComponent.h"
+#include "foundation/localization/Locale.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <initializer_list>
+
+namespace contexts {
+
+namespace {
+
+using app::ProfileNotice;
+using zintar::localization::Locale;
+
+constexpr int TEXT_DISK_FULL = 1400;
+constexpr int TEXT_FOLDER_LOCKED = 1401;
+constexpr int TEXT_FILE_FOR_FOLDER = 1402;
+constexpr int TEXT_CANNOT_SAVE = 1403;
+constexpr int TEXT_SAVED_AGAIN = 1404;
+constexpr int TEXT_UNREADABLE_SET_ASIDE = 1405;
+constexpr int TEXT_NEWER_SET_ASIDE = 1406;
+constexpr int TEXT_PLAY_ON = 1407;
+
+/// The text with each "{}" replaced by the next value.
+std::string filledIn(int id, std::initializer_list<std::string> values) {
+    std::string text = Locale::text(id);
+    std::size_t at = 0;
+    for (const std::string& value : values) {
+        at = text.find("{}", at);
+        if (at == std::string::npos) {
+            break;
+        }
+        text.replace(at, 2, value);
+        at += value.size();
+    }
+    return text;
+}
+
+/// The folder of a place, which for a store of no folder is the place itself.
+std::string folderOf(const std::string& where) {
+    const std::string folder = std::filesystem::path(where).parent_path().string();
+    return folder.empty() ? where : folder;
+}
+
+int failureText(int error) {
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return TEXT_DISK_FULL;
+    case EROFS:
+    case EACCES:
+    case EPERM:
+        return TEXT_FOLDER_LOCKED;
+    case ENOTDIR:
+    case EEXIST:
+        return TEXT_FILE_FOR_FOLDER;
+    default:
+        return TEXT_CANNOT_SAVE;
+    }
+}
+
+std::string textOf(const ProfileNotice& notice) {
+    // The folder and the file apart, so that the text can break between them.
+    const std::string file = std::filesystem::path(notice.where).filename().string();
+    switch (notice.kind) {
+    case ProfileNotice::Kind::SaveFailed:
+        return filledIn(failureText(notice.error), {folderOf(notice.where)});
+    case ProfileNotice::Kind::UnreadableSetAside:
+        return filledIn(TEXT_UNREADABLE_SET_ASIDE, {folderOf(notice.where), file});
+    case ProfileNotice::Kind::NewerSetAside:
+        return filledIn(TEXT_NEWER_SET_ASIDE, {folderOf(notice.where), file});
+    case ProfileNotice::Kind::SavedAgain:
+        break;
+    }
+    return Locale::text(TEXT_SAVED_AGAIN);
+}
+
+} // namespace
+
+SavedGameComponent::SavedGameComponent(MessageBoxComponent& messageBox, NotificationComponent& notifications)
+    : _messageBox(messageBox), _notifications(notifications) {}
+
+void SavedGameComponent::onInit() {
+    janitor().subscribe(app::Publisher::MODEL_USER_PROFILE_NOTICE, this, &SavedGameComponent::onNotice);
+}
+
+void SavedGameComponent::onNotice(const ProfileNotice& notice) {
+    if (notice.kind != ProfileNotice::Kind::SavedAgain) {
+        _waiting.push_back(notice);
+        return;
+    }
+    // A failure that the player has not heard of yet is over: neither needs telling.
+    const auto failures = std::ranges::remove(_waiting, ProfileNotice::Kind::SaveFailed, &ProfileNotice::kind);
+    if (!failures.empty()) {
+        _waiting.erase(failures.begin(), failures.end());
+        return;
+    }
+    if (_failureBox && _messageBox.isShowing(*_failureBox)) {
+        _messageBox.hideMessageBox();
+    }
+    _failureBox.reset();
+    _notifications.queueMessage(textOf(notice));
+}
+
+void SavedGameComponent::onUpdate(double /*deltaTime*/) {
+    if (_waiting.empty() || !_messageBox.isFree()) {
+        return;
+    }
+    const ProfileNotice notice = std::move(_waiting.front());
+    _waiting.pop_front();
+    const int box = _messageBox.showMessageBox(textOf(notice), "", {Locale::text(TEXT_PLAY_ON)},
+                                               {[this] { _messageBox.hideMessageBox(); }});
+    if (notice.kind == ProfileNotice::Kind::SaveFailed) {
+        _failureBox = box;
+    }
+}
+
+} // namespace contexts

@@ -1,0 +1,746 @@
+// Walks the real game offscreen through every screen and state a player can reach, in each layout, and keeps a
+// picture of each: `plimbo_tour --out build/tour` writes `<layout>-<NN>-<what>.png` and one `<layout>-sheet.png` a
+// layout. The road is cut into walks, each from a saved game of its own; a walk that fails is reported with the
+// pictures it could not take, and the tour goes on with the next. Exits 1 if any walk failed.
+
+#include "app/Config.h"
+#include "app/Publisher.h"
+#include "contexts/OptionsComponent.h"
+#include "controls/game/HeightRail.h"
+#include "controls/map/Airship.h"
+#include "controls/map/AvatarMenuIntro.h"
+#include "controls/map/CharacterDialogue.h"
+#include "controls/map/MapWizard.h"
+#include "controls/map/MascotMenu.h"
+#include "controls/map/MascotSelect.h"
+#include "controls/map/ModeList.h"
+#include "controls/map/PuzzleSign.h"
+#include "controls/map/ResultFlash.h"
+#include "controls/sim/SimControl.h"
+#include "desktop/media/PngCodec.h"
+#include "foundation/janitor/Janitor.h"
+#include "foundation/localization/Locale.h"
+#include "models/Ids.h"
+#include "models/Models.h"
+#include "models/game_modes/GameMode.h"
+#include "models/user_profile/PuzzleModeModule.h"
+#include "simulation/Sim.h"
+#include "support/game/GameDriver.h"
+#include "support/game/MapWalk.h"
+#include "support/monkey/Profiles.h"
+#include "views/game/GameScreen.h"
+#include "views/game_complete/GameCompleteScreen.h"
+#include "views/map/MapControls.h"
+#include "views/map/MapScreen.h"
+#include "views/options/OptionsScreen.h"
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <set>
+#include <sstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+using models::Models;
+using support::Device;
+using support::GameDriver;
+using views::map::MapScreen;
+using zintar::localization::Locale;
+
+constexpr int TEXT_CREDITS = 52;
+constexpr int TEXT_LEAVE = 53;
+constexpr int TEXT_YES = 1014;
+constexpr int TEXT_GOT_IT = 1018;
+constexpr int TEXT_BACK = 1020;
+constexpr int TEXT_TAP_TO_START = 1013;
+constexpr int TEXT_REFUSED = 2200;
+
+constexpr std::array STOPS{"meadow", "windmill", "harbour", "canyon", "caves", "pass", "clocktower"};
+constexpr const char* NO_AIRSHIP = R"({"puzzle_mode": {"airship_odds": {"normal": 0}}})";
+
+/// A stretch of the road from a saved game of its own, and the pictures it takes on the way, in the order of the
+/// numbers they are given.
+struct Walk {
+    std::string name;
+    std::vector<std::string> shots;
+    std::function<support::GameOptions(Device)> options;
+    std::function<void(GameDriver&)> run;
+};
+
+double wallSeconds(std::chrono::steady_clock::time_point since) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+}
+
+// The road itself.
+
+views::OptionsScreen& optionsOf(GameDriver& game) {
+    return dynamic_cast<views::OptionsScreen&>(*game.context().getScreen(contexts::OptionsComponent::SCREEN));
+}
+
+views::GameCompleteScreen& resultsOf(GameDriver& game) {
+    return dynamic_cast<views::GameCompleteScreen&>(*game.context().getScreen("game_complete"));
+}
+
+/// The lineup, once its carts have rolled in.
+void waitForTheLineup(GameDriver& game) {
+    game.waitForScreen("game_complete");
+    views::GameCompleteScreen& lineup = resultsOf(game);
+    game.waitUntil([&] { return lineup.stage() && lineup.stage()->y() == 0; }, "the lineup's stage");
+    game.run(4);
+}
+
+/// The results, once their table stands and takes touches.
+void waitForTheResults(GameDriver& game) {
+    game.waitUntil(
+        [&] {
+            auto* results = dynamic_cast<views::GameCompleteScreen*>(game.context().getScreen("game_complete"));
+            return results && results->isEndGame() && results->inputArea() && results->inputArea()->visible() &&
+                   results->parent();
+        },
+        "the results to take touches", 60);
+    game.run(2);
+}
+
+/// A dialogue partway through its typing.
+void waitForTyping(GameDriver& game, MapScreen& map, double seconds) {
+    game.waitUntil([&] { return map.dialogue()->visible() && !map.dialogue()->isReady(); }, "a dialogue to type");
+    game.run(seconds);
+}
+
+void dismissLessons(GameDriver& game) {
+    if (game.findText(Locale::text(TEXT_GOT_IT))) {
+        game.tapText(Locale::text(TEXT_GOT_IT));
+        game.run(1);
+    }
+}
+
+/// The player's own board on the race screen.
+scene::Rect mainBoard(GameDriver& game) {
+    return game.raceScreen().getSimControl(views::GameScreen::MAIN_SIM_ID)->getBounds(nullptr);
+}
+
+void aimAt(GameDriver& game, double across, double down) {
+    const scene::Rect box = mainBoard(game);
+    game.movePointer({box.x + box.width * across, box.y + box.height * down});
+    game.frames(20);
+}
+
+/// Taps the arrows until the map stands at that stop, reading away whatever a dialogue says on the way.
+void visitStop(GameDriver& game, MapScreen& map, int mission) {
+    const auto settled = [&] { return map.isScreenReady() && !map.motion().isScrolling(); };
+    for (int taps = 0; taps < 2 * static_cast<int>(STOPS.size()) && map.state().currentMission != mission; ++taps) {
+        support::readOn(game, map, settled, "the map to settle");
+        game.tap(map.state().currentMission < mission ? map.controls()->nextArrow() : map.controls()->previousArrow());
+        game.run(0.5);
+    }
+    support::readOn(game, map, settled, "the map to settle at the stop");
+    if (map.state().currentMission != mission) {
+        throw std::runtime_error(fmt::format("The map stays at stop {}, not {}.", map.state().currentMission, mission));
+    }
+    game.run(2);
+}
+
+void newPlayer(GameDriver& game) {
+    game.waitForScreen("title");
+    game.run(2);
+    game.snap("title");
+    game.tap(optionsOf(game).plate());
+    game.run(1);
+    game.snap("options-title");
+    game.tapText(Locale::text(TEXT_CREDITS));
+    game.waitForScreen("credits");
+    game.run(12);
+    game.snap("credits");
+    game.tap(game.stagePoint());
+    game.waitForScreenToGo("credits");
+    game.run(2.5);
+    if (optionsOf(game).isMenuOpen()) {
+        game.tap(optionsOf(game).plate());
+        game.run(1);
+    }
+
+    game.tap(game.stagePoint());
+    MapScreen& map = support::waitForMap(game);
+    game.waitUntil([&] { return map.avatarMenu() && map.avatarMenu()->y() < app::Config::stageHeight() / 2; },
+                   "the driver choice");
+    game.run(1);
+    game.snap("driver-choice");
+    game.tap(*map.avatarMenu()->buttons().front());
+    waitForTyping(game, map, 1.2);
+    game.snap("intro-typing");
+    game.waitUntil([&] { return map.dialogue()->isReady(); }, "the intro to be told");
+    game.run(0.5);
+    game.snap("intro");
+    support::dismissDialogue(game, map);
+    // The map rolls from the intro's end to the station.
+    game.waitUntil([&] { return map.motion().isScrolling(); }, "the map to roll to the station");
+    game.run(0.5);
+    game.snap("pan-leaving");
+    game.run(0.7);
+    game.snap("pan-midway");
+    game.waitUntil([&] { return !map.signs().front()->isLocked() && !map.motion().isScrolling(); },
+                   "the first sign to open", 15);
+    game.run(1);
+    game.snap("first-sign");
+
+    game.tap(*map.signs().front());
+    waitForTyping(game, map, 1.0);
+    game.snap("dialogue-typing");
+    game.waitUntil([&] { return map.dialogue()->isReady(); }, "the rival's word");
+    game.run(0.5);
+    game.snap("dialogue");
+    support::dismissDialogue(game, map);
+
+    waitForTheLineup(game);
+    game.snap("lineup");
+    game.tap(game.stagePoint());
+    game.waitForText(Locale::text(TEXT_GOT_IT));
+    game.run(1);
+    game.snap("lesson");
+    game.waitUntil(
+        [&] {
+            dismissLessons(game);
+            return Models::gameMode().isGamePlaying();
+        },
+        "the race to start", 60);
+    game.run(3);
+    for (int turn = 0; turn < 12 && Models::gameMode().isGamePlaying(); ++turn) {
+        const scene::Rect box = mainBoard(game);
+        game.tap({box.x + box.width * (0.15 + 0.07 * ((turn * 7) % 10)), box.y + box.height * 0.3});
+        dismissLessons(game);
+        game.run(0.5);
+    }
+    game.snap("race-first");
+    support::runTheRaceOut(game);
+    waitForTheResults(game);
+    game.snap("results-first");
+    game.tap(game.stagePoint());
+    MapScreen& back = support::waitForMap(game);
+    support::waitForFlash(game, back);
+    game.run(0.5);
+    game.snap("result-flash");
+    game.tap(game.stagePoint());
+    game.waitUntil([&] { return !back.resultFlash()->visible(); }, "the flash to go");
+    game.run(0.8);
+    game.snap("unlock");
+    game.waitUntil([&] { return !back.signs()[1]->isLocked() && !back.motion().isScrolling(); }, "the next sign");
+    game.run(2);
+    game.snap("next-sign");
+
+    // The second race brings the wizard, which explains its two steps on the way.
+    bool lessonTaken = false;
+    const auto readTheLesson = [&](const std::function<bool()>& done, std::string_view what) {
+        game.waitUntil(
+            [&] {
+                if (back.dialogue()->visible() && back.dialogue()->isReady()) {
+                    if (!lessonTaken) {
+                        game.run(0.5);
+                        game.snap("wizard-lesson");
+                        lessonTaken = true;
+                    }
+                    game.tap(game.stagePoint());
+                }
+                return done();
+            },
+            what);
+    };
+    game.tap(*back.signs()[1]);
+    readTheLesson([&] { return support::wizardIsUp(back) && !back.dialogue()->visible(); }, "the wizard");
+    game.run(1);
+    game.snap("wizard-mascots");
+    if (back.wizard()->step() == controls::map::MapWizard::STEP_MASCOT_MENU) {
+        game.tap(*back.wizard()->mascotMenu().cards().front());
+    }
+    readTheLesson(
+        [&] {
+            return back.wizard()->step() == controls::map::MapWizard::STEP_ABILITY_MENU && !back.dialogue()->visible();
+        },
+        "the kits");
+    game.run(1);
+    game.snap("wizard-tools");
+    support::hireTheSet(game, 0, "wizard-confirm-free");
+
+    // The second race is paused, and left.
+    waitForTheLineup(game);
+    game.snap("lineup-second");
+    game.tap(game.stagePoint());
+    game.waitForText(Locale::text(TEXT_GOT_IT), 60);
+    game.run(1);
+    game.snap("lesson-kit");
+    game.waitUntil(
+        [&] {
+            dismissLessons(game);
+            return Models::gameMode().isGamePlaying();
+        },
+        "the race to start", 60);
+    game.run(2);
+    game.tap(optionsOf(game).pause());
+    game.run(1);
+    game.snap("pause");
+    game.tapText(Locale::text(TEXT_LEAVE));
+    game.waitForScreen("msg");
+    game.run(1);
+    game.snap("leave");
+    game.tapText(Locale::text(TEXT_YES));
+    game.waitForScreenToGo("game");
+    support::waitForMap(game);
+    game.run(3);
+    game.snap("left");
+}
+
+void priceRefusal(GameDriver& game) {
+    MapScreen& map = support::fromTheTitleToTheMap(game);
+    game.tap(*map.signs()[1]);
+    support::dismissDialogue(game, map);
+    game.waitUntil([&] { return support::wizardIsUp(map); }, "the wizard");
+    game.run(1);
+    support::hireTheSet(game, 1, "wizard-confirm-paid");
+    game.waitForText(Locale::text(TEXT_REFUSED));
+    game.run(0.6);
+    game.snap("price-refusal");
+}
+
+/// A busy race at Cog Harbour, with a strong hand in the player's seat, from the title to its results.
+void busyRace(GameDriver& game) {
+    game.tapText(Locale::text(TEXT_TAP_TO_START));
+    game.run(2);
+    game.startPuzzle(12);
+    waitForTheLineup(game);
+    game.snap("lineup-harbour");
+    game.tap(game.stagePoint());
+    views::GameScreen& screen = game.raceScreen();
+    game.waitUntil([&] { return screen.touchable(); }, "the boards' arrival", 60);
+    // The board comes, then "READY" swoops across, then the start.
+    game.run(1.6);
+    game.snap("countdown");
+    game.waitUntil([&] { return screen.timerStarted(); }, "the countdown's end", 60);
+    game.run(0.3);
+    game.snap("race-go");
+    game.run(1);
+    aimAt(game, 0.95, 0.4);
+    game.snap("race-aim-right");
+    aimAt(game, 0.05, 0.4);
+    game.snap("race-aim-left");
+
+    Models::instance().setSimAIControlled(models::PID_FIRST, 0.9);
+    // Looked for on every tick, since a frame may run several.
+    bool exploded = false;
+    bool received = false;
+    zintar::janitor::Janitor janitor;
+    janitor.subscribe(app::Publisher::MODEL_SIM_CHANGED, [&](simulation::Sim& sim) {
+        if (sim.id() != views::GameScreen::MAIN_SIM_ID) {
+            return;
+        }
+        for (const simulation::GameEvent& event : sim.gameEvents()) {
+            exploded = exploded || std::holds_alternative<simulation::ExplosionEvent>(event) ||
+                       std::holds_alternative<simulation::LineExplosionEvent>(event);
+            received = received || std::holds_alternative<simulation::BubblesReceivedEvent>(event);
+        }
+    });
+    std::set<std::string> taken;
+    const auto lowFlag = [&] {
+        // A flag low on the rail, where the danger lights are.
+        const auto* rail = game.find<controls::HeightRail>();
+        if (rail && !rail->showsFlags() && taken.insert("race-height-flag").second) {
+            fmt::print("    A narrow stage shows no height flags.\n");
+        }
+        if (!rail || !rail->showsFlags()) {
+            return false;
+        }
+        const scene::Rect board = mainBoard(game);
+        for (int i = 0; i < controls::HeightRail::FLAG_COUNT; ++i) {
+            const scene::Rect flag = rail->flag(i).getBounds(nullptr);
+            if (rail->flag(i).visible() && flag.bottom() > board.bottom() - board.height * 0.2 &&
+                flag.bottom() < board.bottom()) {
+                return true;
+            }
+        }
+        return false;
+    };
+    const auto shootOnce = [&](const std::string& shot) {
+        if (taken.insert(shot).second) {
+            game.run(0.15);
+            game.snap(shot);
+        }
+    };
+    game.waitUntil(
+        [&] {
+            if (exploded) {
+                shootOnce("race-bomb");
+            }
+            if (received) {
+                shootOnce("race-send");
+            }
+            if (lowFlag()) {
+                shootOnce("race-height-flag");
+            }
+            return taken.size() == 3 || !Models::gameMode().isGamePlaying();
+        },
+        "a bomb, a delivery and a low flag", 150);
+    game.snap("race-busy");
+    support::runTheRaceOut(game);
+    game.run(1);
+    game.snap("race-over");
+    waitForTheResults(game);
+    game.snap("results-harbour");
+    for (const char* shot : {"race-bomb", "race-send", "race-height-flag"}) {
+        if (!taken.contains(shot)) {
+            throw std::runtime_error(fmt::format("The race ended before the picture '{}'.", shot));
+        }
+    }
+}
+
+void airship(GameDriver& game) {
+    MapScreen& back = support::raceTheSign(game, 2);
+    support::waitForFlash(game, back);
+    game.tap(game.stagePoint());
+    game.waitUntil([&] { return back.airship()->visible() && !back.motion().isScrolling(); }, "the airship");
+    game.run(8);
+    game.snap("airship");
+    bool started = false;
+    support::watchForTheStart(game, started);
+    game.tap(*back.airship());
+    support::hireTheFreeSet(game, back, started);
+    MapScreen& after = support::raceBackToTheMap(game);
+    support::waitForFlash(game, after);
+    game.run(0.5);
+    game.snap("bonus-flash");
+    game.tap(game.stagePoint());
+    game.waitUntil([&] { return !after.resultFlash()->visible() && !after.motion().isScrolling(); }, "the flash to go");
+    game.run(3);
+    game.snap("train-after-bonus");
+    game.restart();
+    support::fromTheTitleToTheMap(game);
+    game.run(1);
+    game.snap("train-after-restart");
+}
+
+/// Taps the locked way on, and keeps the gate and what it says.
+void gate(GameDriver& game, const std::string& shot) {
+    MapScreen& map = support::fromTheTitleToTheMap(game);
+    game.waitUntil([&] { return !map.motion().isScrolling() && map.controls()->nextHolder().visible(); }, "the gate");
+    game.run(2);
+    game.snap(shot);
+    game.tap(map.controls()->nextArrow());
+    game.waitUntil([&] { return map.dialogue()->visible() && map.dialogue()->isReady(); }, "the refusal");
+    game.run(0.5);
+    game.snap(shot + "-refusal");
+}
+
+void ending(GameDriver& game) {
+    MapScreen& back = support::raceTheSign(game, 34);
+    support::waitForFlash(game, back);
+    game.run(0.5);
+    game.snap("last-flash");
+    game.tap(game.stagePoint());
+    game.waitUntil([&] { return back.dialogue()->visible() && back.dialogue()->isReady(); }, "the ending");
+    game.run(0.5);
+    game.snap("ending");
+    support::dismissDialogue(game, back);
+    game.waitUntil([&] { return back.controls()->modeList()->visible() && !back.motion().isScrolling(); },
+                   "the map's controls");
+    game.run(1);
+    game.snap("after-ending");
+}
+
+/// Every stop by day, the options over the map, the mode list, and every stop by night.
+void stops(GameDriver& game) {
+    MapScreen& map = support::fromTheTitleToTheMap(game);
+    game.tap(optionsOf(game).plate());
+    game.run(1);
+    game.snap("options-map");
+    game.tapText(Locale::text(TEXT_BACK));
+    game.run(1);
+    for (int stop = 0; stop < static_cast<int>(STOPS.size()); ++stop) {
+        visitStop(game, map, stop);
+        game.snap(fmt::format("day-{}", STOPS[stop]));
+    }
+    game.waitUntil([&] { return map.controls()->modeList()->visible(); }, "the mode list");
+    game.run(1);
+    game.snap("modes");
+    game.tap(map.modeList()->rightArrow());
+    game.waitUntil([&] { return map.currentMode() == "hard" && map.isScreenReady(); }, "the night line");
+    support::readOn(game, map, [&] { return !map.motion().isScrolling(); }, "the night line to settle");
+    game.run(2);
+    game.snap("night-entry");
+    for (int stop = static_cast<int>(STOPS.size()) - 1; stop >= 0; --stop) {
+        visitStop(game, map, stop);
+        game.snap(fmt::format("night-{}", STOPS[stop]));
+    }
+}
+
+std::vector<Walk> road() {
+    std::vector<std::string> stopShots{"options-map"};
+    for (const char* time : {"day", "night"}) {
+        std::ranges::transform(STOPS, std::back_inserter(stopShots),
+                               [&](const char* stop) { return fmt::format("{}-{}", time, stop); });
+        stopShots.emplace_back(time == std::string_view("day") ? "modes" : "night-entry");
+    }
+    const auto fresh = [](Device device) { return support::GameOptions{.device = device, .config = NO_AIRSHIP}; };
+    return {
+        {"a new player from the title to a race left",
+         {"title",         "options-title",  "credits",       "driver-choice",       "intro-typing",  "intro",
+          "pan-leaving",   "pan-midway",     "first-sign",    "dialogue-typing",     "dialogue",      "lineup",
+          "lesson",        "race-first",     "results-first", "result-flash",        "unlock",        "next-sign",
+          "wizard-lesson", "wizard-mascots", "wizard-tools",  "wizard-confirm-free", "lineup-second", "lesson-kit",
+          "pause",         "leave",          "left"},
+         fresh,
+         newPlayer},
+        {"a kit the purse cannot pay for",
+         {"wizard-confirm-paid", "price-refusal"},
+         [](Device device) {
+             support::GameOptions options = support::preparedProfile(device, {1}, 1, NO_AIRSHIP);
+             options.profile = [fill = options.profile](models::PuzzleModeModule& puzzle) {
+                 fill(puzzle);
+                 puzzle.setCoins(10);
+             };
+             return options;
+         },
+         priceRefusal},
+        {"a busy race at Cog Harbour",
+         {"lineup-harbour", "countdown", "race-go", "race-aim-right", "race-aim-left", "race-bomb", "race-send",
+          "race-height-flag", "race-busy", "race-over", "results-harbour"},
+         [](Device device) { return support::GameOptions{.device = device, .profile = support::midwayProfile}; },
+         busyRace},
+        {"the airship and its bonus race",
+         {"airship", "bonus-flash", "train-after-bonus", "train-after-restart"},
+         [](Device device) {
+             return support::preparedProfile(device, {3, 3}, 2, R"({"puzzle_mode": {"airship_odds": {"normal": 1}}})");
+         },
+         airship},
+        {"a gate with stops still to race",
+         {"gate-windmill", "gate-windmill-refusal"},
+         [](Device device) { return support::preparedProfile(device, {2, 2, 2, 2, 2, 2, 2}, 7, NO_AIRSHIP); },
+         [](GameDriver& game) { gate(game, "gate-windmill"); }},
+        {"a gate short of stars",
+         {"gate-stars", "gate-stars-refusal"},
+         [](Device device) { return support::preparedProfile(device, {2, 2, 2, 1, 1, 1, 1, 1, 1, 1}, 10, NO_AIRSHIP); },
+         [](GameDriver& game) { gate(game, "gate-stars"); }},
+        {"the last race and the ending",
+         {"last-flash", "ending", "after-ending"},
+         [](Device device) { return support::preparedProfile(device, std::vector<int>(34, 2), 35, NO_AIRSHIP); },
+         ending},
+        {"every stop by day and by night", stopShots,
+         [](Device device) {
+             support::GameOptions options = support::preparedProfile(device, std::vector<int>(35, 3), 1, NO_AIRSHIP);
+             options.profile = [fill = options.profile](models::PuzzleModeModule& puzzle) {
+                 fill(puzzle);
+                 for (int id = 1; id <= 35; ++id) {
+                     puzzle.setPuzzleStars("hard", id, 3);
+                 }
+             };
+             return options;
+         },
+         stops},
+    };
+}
+
+// The pictures.
+
+/// A picture made smaller by whole boxes of pixels, averaged.
+platform::Bitmap shrink(const platform::Bitmap& picture, int factor) {
+    platform::Bitmap small(picture.width() / factor, picture.height() / factor, {});
+    for (int y = 0; y < small.height(); ++y) {
+        for (int x = 0; x < small.width(); ++x) {
+            std::array<int, 4> sum{};
+            for (int dy = 0; dy < factor; ++dy) {
+                for (int dx = 0; dx < factor; ++dx) {
+                    const platform::Rgba pixel = picture.at(x * factor + dx, y * factor + dy);
+                    sum[0] += pixel.r;
+                    sum[1] += pixel.g;
+                    sum[2] += pixel.b;
+                    sum[3] += pixel.a;
+                }
+            }
+            const int count = factor * factor;
+            small.at(x, y) = {static_cast<std::uint8_t>(sum[0] / count), static_cast<std::uint8_t>(sum[1] / count),
+                              static_cast<std::uint8_t>(sum[2] / count), static_cast<std::uint8_t>(sum[3] / count)};
+        }
+    }
+    return small;
+}
+
+/// Digits of three by five cells, a row to five bits, for the numbers on the contact sheet.
+constexpr std::array<std::array<std::uint8_t, 5>, 10> DIGITS{{{7, 5, 5, 5, 7},
+                                                              {2, 6, 2, 2, 7},
+                                                              {7, 1, 7, 4, 7},
+                                                              {7, 1, 7, 1, 7},
+                                                              {5, 5, 7, 1, 1},
+                                                              {7, 4, 7, 1, 7},
+                                                              {7, 4, 7, 5, 7},
+                                                              {7, 1, 1, 1, 1},
+                                                              {7, 5, 7, 5, 7},
+                                                              {7, 5, 7, 1, 7}}};
+
+void drawNumber(platform::Bitmap& sheet, int number, int x, int y) {
+    constexpr int CELL = 3;
+    const std::string digits = fmt::format("{:02}", number);
+    const int width = static_cast<int>(digits.size()) * 4 * CELL + CELL;
+    sheet.fill({x, y, width, 7 * CELL}, platform::Rgba::of(0x2B1B3D));
+    for (std::size_t d = 0; d < digits.size(); ++d) {
+        const auto& rows = DIGITS[static_cast<std::size_t>(digits[d] - '0')];
+        for (int row = 0; row < 5; ++row) {
+            for (int column = 0; column < 3; ++column) {
+                if ((rows[static_cast<std::size_t>(row)] >> (2 - column)) & 1) {
+                    sheet.fill(
+                        {x + CELL + static_cast<int>(d) * 4 * CELL + column * CELL, y + CELL + row * CELL, CELL, CELL},
+                        platform::Rgba::of(0xFFF3D6));
+                }
+            }
+        }
+    }
+}
+
+void writePng(const fs::path& file, const platform::Bitmap& picture) {
+    const std::vector<std::uint8_t> png = desktop::encodePng(picture);
+    std::ofstream out;
+    out.exceptions(std::ios::failbit | std::ios::badbit);
+    out.open(file, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(png.data()), std::ssize(png));
+}
+
+/// One layout's pictures, numbered by their place on the road, and its contact sheet.
+class Album {
+public:
+    Album(fs::path folder, std::string layout, const std::vector<Walk>& walks)
+        : _folder(std::move(folder)), _layout(std::move(layout)) {
+        for (const Walk& walk : walks) {
+            for (const std::string& shot : walk.shots) {
+                _numbers.emplace(shot, static_cast<int>(_numbers.size()) + 1);
+            }
+        }
+    }
+
+    void take(GameDriver& game, std::string_view shot) {
+        const auto number = _numbers.find(std::string(shot));
+        if (number == _numbers.end()) {
+            throw std::logic_error(fmt::format("No picture on the road is called '{}'.", shot));
+        }
+        const platform::Bitmap picture = game.screenshot();
+        writePng(_folder / fileName(number->second, shot), picture);
+        _thumbnails[number->second] = shrink(picture, std::max(1, picture.height() / THUMBNAIL_HEIGHT));
+    }
+
+    bool has(const std::string& shot) const { return _thumbnails.contains(_numbers.at(shot)); }
+    std::string fileName(int number, std::string_view shot) const {
+        return fmt::format("{}-{:02}-{}.png", _layout, number, shot);
+    }
+    std::string fileName(const std::string& shot) const { return fileName(_numbers.at(shot), shot); }
+    int count() const { return static_cast<int>(_thumbnails.size()); }
+
+    /// Every picture taken, small, in the order of their numbers, each marked with its number.
+    void writeSheet() const {
+        if (_thumbnails.empty()) {
+            return;
+        }
+        constexpr int GAP = 6;
+        constexpr int COLUMNS = 6;
+        int width = 0;
+        int height = 0;
+        for (const auto& [number, thumbnail] : _thumbnails) {
+            width = std::max(width, thumbnail.width());
+            height = std::max(height, thumbnail.height());
+        }
+        const int slots = static_cast<int>(_numbers.size());
+        const int rows = (slots + COLUMNS - 1) / COLUMNS;
+        platform::Bitmap sheet(GAP + COLUMNS * (width + GAP), GAP + rows * (height + GAP),
+                               platform::Rgba::of(0x56607A));
+        for (const auto& [number, thumbnail] : _thumbnails) {
+            const int x = GAP + (number - 1) % COLUMNS * (width + GAP);
+            const int y = GAP + (number - 1) / COLUMNS * (height + GAP);
+            sheet.copyPixels(thumbnail, {0, 0, thumbnail.width(), thumbnail.height()}, x, y);
+            drawNumber(sheet, number, x, y);
+        }
+        writePng(_folder / fmt::format("{}-sheet.png", _layout), sheet);
+    }
+
+private:
+    static constexpr int THUMBNAIL_HEIGHT = 200;
+
+    fs::path _folder;
+    std::string _layout;
+    std::map<std::string, int, std::less<>> _numbers;
+    std::map<int, platform::Bitmap> _thumbnails;
+};
+
+struct Options {
+    std::vector<Device> devices{Device::Desktop, Device::Phone, Device::Tablet};
+    std::string out = "build/tour";
+    /// Walks whose name holds this, or all.
+    std::string only;
+};
+
+/// Walks one layout's road; the number of walks that failed.
+int tour(Device device, const Options& options) {
+    std::ostringstream name;
+    name << device;
+    const std::string layout = name.str();
+    const std::vector<Walk> walks = road();
+    Album album(options.out, layout, walks);
+    int failed = 0;
+    for (const Walk& walk : walks) {
+        if (!options.only.empty() && walk.name.find(options.only) == std::string::npos) {
+            continue;
+        }
+        const auto start = std::chrono::steady_clock::now();
+        try {
+            GameDriver game(walk.options(device));
+            game.setSnapper([&](std::string_view shot) { album.take(game, shot); });
+            walk.run(game);
+            fmt::print("[{}] {}: {:.0f} s\n", layout, walk.name, wallSeconds(start));
+        } catch (const std::exception& error) {
+            ++failed;
+            std::vector<std::string> missing;
+            for (const std::string& shot : walk.shots) {
+                if (!album.has(shot)) {
+                    missing.push_back(album.fileName(shot));
+                }
+            }
+            fmt::print("[{}] {}: FAILED after {:.0f} s, without {}\n    {}\n", layout, walk.name, wallSeconds(start),
+                       fmt::join(missing, ", "), error.what());
+        }
+        std::fflush(stdout);
+    }
+    album.writeSheet();
+    fmt::print("[{}] {} pictures in {}\n", layout, album.count(), options.out);
+    return failed;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    try {
+        Options options;
+        CLI::App app{"Walks the game through every screen in each layout and keeps a picture of each"};
+        const std::map<std::string, Device> devices{
+            {"desktop", Device::Desktop}, {"phone", Device::Phone}, {"tablet", Device::Tablet}};
+        app.add_option("--device", options.devices, "desktop, phone or tablet; all three by default")
+            ->transform(CLI::CheckedTransformer(devices, CLI::ignore_case));
+        app.add_option("--out", options.out, "the folder for the pictures");
+        app.add_option("--only", options.only, "walks whose name holds this text");
+        CLI11_PARSE(app, argc, argv);
+
+        fs::create_directories(options.out);
+        const auto start = std::chrono::steady_clock::now();
+        int failed = 0;
+        for (const Device device : options.devices) {
+            failed += tour(device, options);
+        }
+        fmt::print("The tour took {:.0f} s; {} walks failed.\n", wallSeconds(start), failed);
+        return failed == 0 ? 0 : 1;
+    } catch (const std::exception& error) {
+        std::fputs(error.what(), stderr);
+        std::fputs("\n", stderr);
+        return 1;
+    }
+}

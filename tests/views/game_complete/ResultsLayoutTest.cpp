@@ -1,0 +1,169 @@
+// The lineup and the results on every stage, with the cast's longest names: what each cart shows stands clear of the
+// other carts, every name fits its plate in the one size of the row, and the prompt has room of its own.
+
+#include "app/Config.h"
+#include "controls/ContinueText.h"
+#include "models/Models.h"
+#include "models/game_modes/GameMode.h"
+#include "models/player_stats/PlayerStatsSet.h"
+#include "support/game/GameDriver.h"
+#include "views/game/GameScreen.h"
+#include "views/game_complete/GameCompleteScreen.h"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+using controls::game_complete::PlayerCart;
+using support::Device;
+using support::GameDriver;
+using support::inside;
+using views::GameCompleteScreen;
+
+bool overlap(const scene::Rect& a, const scene::Rect& b) {
+    return a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom();
+}
+
+/// Around the text's glyphs, on the stage.
+scene::Rect inkOf(const scene::TextField& field) {
+    return field.transformTo(nullptr).apply(field.textBounds());
+}
+
+std::string describe(const scene::Rect& r) {
+    return fmt::format("({} {} {}x{})", r.x, r.y, r.width, r.height);
+}
+
+/// What a cart shows that another cart must keep clear of.
+struct CartPieces {
+    std::string name;
+    scene::Rect tub;
+    scene::Rect plate;
+    std::optional<scene::Rect> badge;
+    std::vector<scene::Rect> names;
+    std::vector<double> sizes;
+
+    std::vector<scene::Rect> all() const {
+        std::vector<scene::Rect> pieces{tub};
+        if (badge) {
+            pieces.push_back(*badge);
+        }
+        pieces.insert(pieces.end(), names.begin(), names.end());
+        return pieces;
+    }
+};
+
+CartPieces piecesOf(const PlayerCart& cart) {
+    CartPieces pieces;
+    pieces.tub = cart.cockpitFront().getBounds(nullptr);
+    pieces.plate = cart.container().transformTo(nullptr).apply(cart.namePlate());
+    if (cart.rank() >= 0) {
+        pieces.badge = cart.rankPlate().getBounds(nullptr);
+    }
+    for (const auto& line : cart.nameFields()) {
+        if (!line->text().empty()) {
+            pieces.name += line->text() + " ";
+            pieces.names.push_back(inkOf(*line));
+            pieces.sizes.push_back(line->shownFontSize());
+        }
+    }
+    return pieces;
+}
+
+struct ResultsLayoutTest : testing::TestWithParam<Device> {
+    GameDriver game{{.device = GetParam(), .zoom = 2}};
+
+    GameCompleteScreen& screen() {
+        return dynamic_cast<GameCompleteScreen&>(*game.context().getScreen("game_complete"));
+    }
+
+    /// The race's players, renamed to the longest names of the cast, the local player among them.
+    static GameCompleteScreen::Players longNames() {
+        static constexpr std::array NAMES{"Baron Rustwick", "Professor Fizz", "Madam Pekoe", "Captain Winch",
+                                          "Sigrid Sleet"};
+        GameCompleteScreen::Players players;
+        std::size_t next = 0;
+        for (const auto& player : models::Models::gameMode().players()) {
+            player->setName(player->id() == GameCompleteScreen::LOCAL_PLAYER ? "You" : NAMES[next++ % NAMES.size()]);
+            players.push_back(player.get());
+        }
+        return players;
+    }
+
+    void waitForTheRides(GameCompleteScreen& shown) {
+        game.waitUntil(
+            [&] { return std::ranges::none_of(shown.carts(), [](const auto& cart) { return cart->riding(); }); },
+            "the carts to stop");
+        // The plates rise once their carts have stopped.
+        game.run(1.2);
+    }
+
+    void expectClearAndFitting(GameCompleteScreen& shown, const std::string& moment) {
+        std::vector<CartPieces> carts;
+        for (const auto& cart : shown.carts()) {
+            carts.push_back(piecesOf(*cart));
+        }
+        ASSERT_EQ(carts.size(), 5U);
+        std::vector<double> sizes;
+        for (std::size_t a = 0; a < carts.size(); ++a) {
+            const CartPieces& cart = carts[a];
+            for (const scene::Rect& name : cart.names) {
+                EXPECT_TRUE(inside(cart.plate.inflated(-1), name))
+                    << moment << ": " << cart.name << describe(name) << " in " << describe(cart.plate);
+            }
+            if (cart.badge) {
+                EXPECT_FALSE(overlap(*cart.badge, cart.plate)) << moment << ": the badge of " << cart.name;
+            }
+            sizes.insert(sizes.end(), cart.sizes.begin(), cart.sizes.end());
+            for (std::size_t b = a + 1; b < carts.size(); ++b) {
+                for (const scene::Rect& mine : cart.all()) {
+                    for (const scene::Rect& theirs : carts[b].all()) {
+                        EXPECT_FALSE(overlap(mine, theirs)) << moment << ": " << cart.name << describe(mine) << " and "
+                                                            << carts[b].name << describe(theirs);
+                    }
+                }
+            }
+        }
+        ASSERT_FALSE(sizes.empty());
+        EXPECT_EQ(*std::ranges::min_element(sizes), *std::ranges::max_element(sizes)) << moment << ": one size";
+
+        // The prompt is written on the bottom platform's boards, clear of every cart and of the table.
+        const scene::Rect prompt = inkOf(shown.continueText()->text());
+        EXPECT_TRUE(inside(shown.platformBottom()->getBounds(nullptr), prompt)) << moment << describe(prompt);
+        for (const CartPieces& cart : carts) {
+            EXPECT_FALSE(overlap(prompt, cart.tub)) << moment << ": " << cart.name;
+        }
+        if (shown.tableContainer()->visible()) {
+            EXPECT_FALSE(overlap(prompt, shown.tableContainer()->getBounds(nullptr))) << moment;
+        }
+    }
+};
+
+TEST_P(ResultsLayoutTest, CartsBadgesNamesAndThePromptStandClearOnTheLineupAndTheResults) {
+    game.tapText("Tap to start");
+    game.startPuzzle(5);
+    game.waitForScreen("game_complete");
+    GameCompleteScreen& lineup = screen();
+    game.waitUntil([&] { return lineup.stage()->y() == 0; }, "the lineup");
+    lineup.showLineup(longNames());
+    waitForTheRides(lineup);
+    expectClearAndFitting(lineup, "lineup");
+    game.snap("results-layout-lineup");
+
+    game.tap(game.stagePoint());
+    game.waitUntil([&] { return game.raceScreen().timerStarted(); }, "the countdown's end");
+    models::Models::gameMode().setTimeLeft(2);
+    game.waitForScreen("game_complete", 20);
+    GameCompleteScreen& results = screen();
+    game.waitUntil([&] { return results.tableContainer()->visible(); }, "the table");
+    waitForTheRides(results);
+    expectClearAndFitting(results, "results");
+    game.snap("results-layout-table");
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, ResultsLayoutTest, testing::Values(Device::Desktop, Device::Phone, Device::Tablet),
+                         testing::PrintToStringParamName());
+
+} // namespace
