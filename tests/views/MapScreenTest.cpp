@@ -72,10 +72,12 @@ void dismissDialogue(GameDriver& game, MapScreen& map) {
     game.waitUntil([&] { return !map.dialogue()->visible(); }, "the dialogue to go");
 }
 
-/// A normal group with every star of its first mission, standing there.
+/// A normal group with every star of its first mission, standing there: at its fourth sign, as at its last the train
+/// would wait at the next mission's first.
 std::vector<int> firstMissionDone() {
     return {3, 3, 3, 3, 3};
 }
+constexpr int STANDING_SIGN = 4;
 
 TEST_P(MapScreenTest, ALockedSignOnlyExplains) {
     GameDriver game(options({3}, 1));
@@ -95,7 +97,7 @@ TEST_P(MapScreenTest, ALockedSignOnlyExplains) {
 }
 
 TEST_P(MapScreenTest, OnlyALongSwipeTurnsToTheNextMission) {
-    GameDriver game(options(firstMissionDone(), 5));
+    GameDriver game(options(firstMissionDone(), STANDING_SIGN));
     MapScreen& map = show(game);
     game.waitUntil([&] { return map.isScreenReady(); }, "the map");
     game.run(2);
@@ -119,7 +121,7 @@ TEST_P(MapScreenTest, OnlyALongSwipeTurnsToTheNextMission) {
 }
 
 TEST_P(MapScreenTest, ASwipeBesideTheOpenWizardLeavesItsSignChosen) {
-    GameDriver game(options(firstMissionDone(), 5));
+    GameDriver game(options(firstMissionDone(), STANDING_SIGN));
     MapScreen& map = show(game);
     game.waitUntil([&] { return map.isScreenReady() && !map.motion().isScrolling(); }, "the map");
     game.run(1);
