@@ -125,6 +125,30 @@ TEST_F(MapRulesTest, ASignBehindAStarGateIsForgottenAndTheNextArrowRefuses) {
     EXPECT_EQ(nextArrowAction(state), ArrowAction::RefuseStars);
 }
 
+TEST_F(MapRulesTest, TheBadgeCountsOnlyTheStarsThatAPressAsksFor) {
+    struct Case {
+        std::vector<int> stars;
+        int mission;
+        ArrowAction press;
+        int badge;
+    };
+    for (const Case& gate : {
+             // The second mission is open and has a sign to race: the lock asks for that race, not for stars.
+             Case{{2, 2, 2, 1, 1, 1}, 1, ArrowAction::RefusePlayFirst, 0},
+             Case{{1, 1, 1, 1, 1}, 0, ArrowAction::RefuseStars, 3},
+             Case{{2, 2, 2, 1, 1, 1, 1, 1, 1, 1}, 1, ArrowAction::RefuseStars, 3},
+             Case{{3, 3, 3, 3, 3, 3, 3, 3, 3, 3}, 1, ArrowAction::Scroll, 0},
+         }) {
+        SCOPED_TRACE(gate.mission);
+        refresh(gate.stars);
+        state.currentMission = gate.mission;
+        const NextArrowLook look = arrowVisibility(state).look;
+        EXPECT_EQ(nextArrowAction(state), gate.press);
+        EXPECT_EQ(look.badge, gate.badge > 0);
+        EXPECT_EQ(look.starsMissing, gate.badge);
+    }
+}
+
 TEST_F(MapRulesTest, EnoughStarsOpenTheNextMission) {
     returnFrom(5, {2, 2, 2, 1, 1});
     EXPECT_EQ(state.unlockUptoMission, 1);
@@ -169,7 +193,8 @@ TEST_F(MapRulesTest, TheHardGroupOpensWithEveryNormalSignAndEnoughStars) {
     EXPECT_EQ(nextArrowAction(state), ArrowAction::RefuseHard);
     EXPECT_EQ(modeChangeAction(state, GROUP_HARD), ArrowAction::RefuseHard);
     EXPECT_TRUE(arrowVisibility(state).look.locked);
-    EXPECT_FALSE(arrowVisibility(state).look.badge);
+    EXPECT_TRUE(arrowVisibility(state).look.badge);
+    EXPECT_EQ(arrowVisibility(state).look.starsMissing, 5);
 
     state.starsUntilHardMode = starsUntilHardMode(10, 15);
     EXPECT_EQ(state.starsUntilHardMode, 0);

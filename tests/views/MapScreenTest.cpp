@@ -19,7 +19,9 @@ namespace {
 
 using support::Device;
 using support::GameDriver;
+using views::map::MapControls;
 using views::map::MapScreen;
+using zintar::localization::Locale;
 
 /// The map alone, on the puzzle mode, with a profile of that many stars on each of the first signs.
 struct MapScreenTest : testing::TestWithParam<Device> {
@@ -270,6 +272,57 @@ TEST_P(MapScreenTest, AnUnknownSavedGroupOpensTheDefaultOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, MapScreenTest, testing::Values(Device::Desktop, Device::Phone),
+                         testing::PrintToStringParamName());
+
+struct MapGateTest : MapScreenTest {};
+
+bool overlap(const scene::Rect& a, const scene::Rect& b) {
+    return a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom();
+}
+
+TEST_P(MapGateTest, TheLockedArrowsBadgeCountsWhatAPressAsksForAndStandsClear) {
+    struct Case {
+        const char* gate;
+        std::vector<int> stars;
+        int lastPuzzle;
+        bool badge;
+    };
+    for (const Case& gate : {
+             // The second mission is open with a sign to race: the lock waits for that race.
+             Case{"race first", {2, 2, 2, 1, 1, 1}, 6, false},
+             Case{"stars first", {1, 1, 1, 1, 1}, 5, true},
+         }) {
+        SCOPED_TRACE(gate.gate);
+        GameDriver game(options(gate.stars, gate.lastPuzzle));
+        MapScreen& map = show(game);
+        game.waitUntil([&] { return map.isScreenReady() && !map.motion().isScrolling(); }, "the map");
+        game.run(3);
+        MapControls& controls = *map.controls();
+        ASSERT_TRUE(controls.nextHolder().visible());
+        EXPECT_EQ(controls.badgeVisible(), gate.badge);
+        const scene::Point corner = game.stagePoint(1, 1);
+        const scene::Rect stage{0, 0, corner.x, corner.y};
+        EXPECT_TRUE(support::inside(stage, support::stageBox(controls.nextArrow())));
+        if (controls.previousHolder().visible()) {
+            EXPECT_TRUE(support::inside(stage, support::stageBox(controls.previousArrow())));
+        }
+        if (gate.badge) {
+            const scene::Rect badge = support::stageBox(controls.badge());
+            EXPECT_TRUE(support::inside(stage, badge));
+            for (const scene::Node* piece :
+                 std::initializer_list<const scene::Node*>{map.villain(), map.train(), map.airship()}) {
+                EXPECT_FALSE(piece->visible() && overlap(badge, support::stageBox(*piece))) << typeid(*piece).name();
+            }
+        }
+        game.snap(std::string("map-gate-") + (gate.badge ? "stars" : "race"));
+        game.tap(controls.nextArrow());
+        game.waitUntil([&] { return map.dialogue()->visible() && map.dialogue()->isReady(); }, "the refusal");
+        EXPECT_EQ(map.dialogue()->shownText(),
+                  gate.badge ? Locale::text(10651) + controls.badgeText() + Locale::text(10652) : Locale::text(10650));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, MapGateTest, testing::Values(Device::Desktop, Device::Phone, Device::Tablet),
                          testing::PrintToStringParamName());
 
 } // namespace

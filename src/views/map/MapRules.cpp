@@ -114,7 +114,12 @@ ArrowVisibility arrowVisibility(const MapState& state) {
     const bool playFirst = state.hasNextIncomplete() && state.currentMission >= state.unlockUptoMission;
     const bool hardClosed = state.isNormal() && state.isLastMission() && state.starsUntilHardMode > 0;
     arrows.look.locked = closedHere || playFirst || hardClosed;
-    arrows.look.badge = arrows.look.locked && state.starsUntilUnlock > 0;
+    // The badge counts what the arrow waits for: stars, and only when a press would ask for them.
+    const ArrowAction press = nextArrowAction(state);
+    arrows.look.starsMissing = press == ArrowAction::RefuseStars  ? state.starsUntilUnlock
+                               : press == ArrowAction::RefuseHard ? state.starsUntilHardMode
+                                                                  : 0;
+    arrows.look.badge = arrows.look.locked && arrows.look.starsMissing > 0;
     return arrows;
 }
 

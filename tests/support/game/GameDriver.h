@@ -2,6 +2,7 @@
 
 #include "contexts/BaseContext.h"
 #include "scene/Geometry.h"
+#include "scene/Node.h"
 #include "support/graphics/OffscreenMedia.h"
 
 #include <functional>
@@ -31,6 +32,20 @@ std::ostream& operator<<(std::ostream& out, Device device);
 inline bool inside(const scene::Rect& outer, const scene::Rect& inner) {
     return inner.x >= outer.x && inner.y >= outer.y && inner.right() <= outer.right() &&
            inner.bottom() <= outer.bottom();
+}
+
+/// The node's box on the stage, the right way round also when the node is mirrored and has a size of its own.
+inline scene::Rect stageBox(const scene::Node& node) {
+    scene::Rect box = node.getBounds(nullptr);
+    if (box.width < 0) {
+        box.x += box.width;
+        box.width = -box.width;
+    }
+    if (box.height < 0) {
+        box.y += box.height;
+        box.height = -box.height;
+    }
+    return box;
 }
 
 struct GameOptions {

@@ -265,15 +265,7 @@ TEST_P(RaceLayoutTest, TheRankBarAndTheOptionsPlateCoverNoBoard) {
     EXPECT_GE(bar.width, 30);
 }
 
-/// The node's box on the stage, the right way round when the node is mirrored.
-scene::Rect stageBox(const scene::Node& node) {
-    scene::Rect box = node.getBounds(nullptr);
-    if (box.width < 0) {
-        box.x += box.width;
-        box.width = -box.width;
-    }
-    return box;
-}
+using support::stageBox;
 
 TEST_P(RaceLayoutTest, TheDriverHidesNoneOfTheBoardsRailsBulbsOrGuideInAnyPose) {
     GameScreen& screen = startAndCountDown();
