@@ -1,6 +1,7 @@
 #include "app/Config.h"
 #include "desktop/system/SystemHost.h"
 #include "models/Models.h"
+#include "models/user_profile/BaseProfile.h"
 #include "models/user_profile/PuzzleModeModule.h"
 #include "models/user_profile/SharedModule.h"
 #include "support/host/TempFolder.h"
@@ -8,6 +9,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <chrono>
@@ -171,6 +173,24 @@ TEST_F(GameProcessTest, ASignalAtAnyMomentOfTheStartEndsTheGameByItsShutdownAndK
             withPuzzleModule(data, [](models::PuzzleModeModule& puzzle) { EXPECT_EQ(puzzle.coins(), 321); });
         }
     }
+}
+
+TEST_F(GameProcessTest, APipeInThePlaceOfTheSavedGameHoldsNothingUp) {
+    fs::create_directories(data);
+    const fs::path pipe = data / models::BaseProfile::STORE_NAME;
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    Game game(data, errors, {"SDL_VIDEODRIVER=offscreen"});
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (textOf(errors).find("Profile data failed to load: ") == std::string::npos) {
+        ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the game is stuck: " << textOf(errors);
+        ASSERT_EQ(kill(game.pid(), 0), 0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    kill(game.pid(), SIGTERM);
+    const int status = game.wait();
+    ASSERT_NE(status, -1) << "the game did not end";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status << textOf(errors);
+    EXPECT_EQ(fs::symlink_status(pipe).type(), fs::file_type::fifo) << "nothing changed, so nothing was set aside";
 }
 
 } // namespace

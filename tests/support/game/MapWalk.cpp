@@ -153,12 +153,16 @@ MapScreen& raceBackToTheMap(GameDriver& game) {
     return waitForMap(game);
 }
 
-MapScreen& raceTheSign(GameDriver& game, int index) {
+void rideToTheSign(GameDriver& game, int index) {
     bool started = false;
     watchForTheStart(game, started);
     MapScreen& map = fromTheTitleToTheMap(game);
     game.tap(*map.signs().at(static_cast<std::size_t>(index)));
     hireTheFreeSet(game, map, started);
+}
+
+MapScreen& raceTheSign(GameDriver& game, int index) {
+    rideToTheSign(game, index);
     return raceBackToTheMap(game);
 }
 

@@ -45,7 +45,9 @@ void raceToTheStart(GameDriver& game);
 void runTheRaceOut(GameDriver& game);
 /// The race that the map asked for, with a strong hand in the player's seat, to its results and back to the map.
 views::map::MapScreen& raceBackToTheMap(GameDriver& game);
-/// From the title to the sign of that index, its race with the free set, and back to the map.
+/// From the title to the sign of that index, and through the wizard with the free set until its race is asked for.
+void rideToTheSign(GameDriver& game, int index);
+/// The same, then its race and back to the map.
 views::map::MapScreen& raceTheSign(GameDriver& game, int index);
 /// Waits for the result flash to take a tap.
 void waitForFlash(GameDriver& game, views::map::MapScreen& map);

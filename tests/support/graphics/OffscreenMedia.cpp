@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ctime>
 #include <fstream>
 
 namespace support {
@@ -22,6 +23,12 @@ void push(SDL_Event event) {
 
 void pushWindowEvent(SDL_WindowEventID what) {
     push({.window = {.type = SDL_WINDOWEVENT, .event = static_cast<Uint8>(what)}});
+}
+
+double threadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1000 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
 Sint32 nearest(double value) {
@@ -48,7 +55,13 @@ void OffscreenMedia::frame(double milliseconds) {
     if (_recordingMix) {
         _recordedMix.insert(_recordedMix.end(), _lastMix.begin(), _lastMix.end());
     }
+    if (!_watcher) {
+        _media.runFrame();
+        return;
+    }
+    const double start = threadMilliseconds();
     _media.runFrame();
+    _watcher(threadMilliseconds() - start);
 }
 
 void OffscreenMedia::recordMix(bool on) {

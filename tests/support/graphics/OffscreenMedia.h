@@ -6,6 +6,7 @@
 #include "support/host/TestHost.h"
 
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 namespace support {
@@ -22,6 +23,9 @@ public:
 
     /// Moves the clock and the audio on, then runs one frame.
     void frame(double milliseconds = FRAME_MS);
+    /// Called after every frame with the processor time that the main thread spent on it, in milliseconds: the game's
+    /// own frame, without the mixing that a sound card's thread would do.
+    void watchFrames(std::function<void(double milliseconds)> watcher) { _watcher = std::move(watcher); }
     void frames(int count);
     void run(double seconds);
     /// Runs frames until the condition holds; false if it still does not after that many seconds.
@@ -82,6 +86,7 @@ private:
     bool _recordingMix = false;
     std::vector<float> _recordedMix;
     std::vector<std::string> _openedUrls;
+    std::function<void(double milliseconds)> _watcher;
 };
 
 } // namespace support
