@@ -147,6 +147,23 @@ struct FlashTest : testing::TestWithParam<Device> {
 
     void tap() { stage.game.tap(stage.game.stagePoint(0.5, 0.5)); }
 
+    /// Under the flash's rows and stars, and on the stage: not down among the map's crowd.
+    void expectThePromptClear() {
+        const auto& field = flash->prompt().text();
+        const scene::Rect prompt = field.transformTo(nullptr).apply(field.textBounds());
+        EXPECT_TRUE(support::inside({0, 0, stage.width(), stage.height()}, prompt));
+        for (auto* image : stage.game.findAll<zintar::display::Image>()) {
+            const std::string name = stage.nameOf(image->texture());
+            if (name.starts_with("star_big") || name.starts_with("result_")) {
+                EXPECT_LE(image->getBounds(nullptr).bottom(), prompt.y) << name;
+            }
+        }
+        for (const auto* row : stage.game.findAll<ResultNotification>()) {
+            EXPECT_LE(row->getBounds(nullptr).bottom(), prompt.y);
+        }
+        EXPECT_LT(prompt.y, stage.height() * 0.9);
+    }
+
     std::vector<std::string> stars() {
         std::vector<std::string> names;
         for (auto* image : stage.game.findAll<zintar::display::Image>()) {
@@ -181,6 +198,7 @@ TEST_P(FlashTest, StarsFlyInAndTheFlashWaitsForItsRowsBeforeItCanBeDismissed) {
         EXPECT_DOUBLE_EQ(rows[i]->y(), 125 + static_cast<double>(i) * rows[i]->height()) << i;
     }
     stage.run(1.5);
+    expectThePromptClear();
     stage.snap("flash");
     tap();
     EXPECT_TRUE(flash->isHiding());
@@ -214,7 +232,8 @@ TEST_P(FlashTest, StarsOfTheHardLineAreRedAndAFailIsShownAsSuch) {
     stage.run(1);
     flash->trigger(0, "archie", false);
     EXPECT_EQ(stars(), (std::vector<std::string>(3, "star_big_off")));
-    stage.run(2.5);
+    stage.run(3);
+    expectThePromptClear();
     stage.snap("flash-fail");
 }
 

@@ -263,9 +263,10 @@ TEST(MapTutorialTest, TheFirstHookThatAppliesIsSet) {
     const MapState normal{.mode = std::string(GROUP_NORMAL)};
     const std::vector<AbilitySetPrice> sets{{0, 0}, {0, 250}, {1, 3}, {1, 2}};
 
+    // The wizard's first visit explains both of its steps before the first is taken.
     const TutorialHook second =
         tutorialHook(normal, {.signIndex = 1, .puzzleId = 2, .mascotCount = 2, .newMascot = true}, sets);
-    EXPECT_EQ(second.step, TutorialStep::AbilityMenu);
+    EXPECT_EQ(second.step, TutorialStep::AnimatingIn);
     EXPECT_EQ(second.comment, 0);
     EXPECT_EQ(tutorialHook(normal, {.signIndex = 1, .puzzleId = 2, .mascotCount = 1}, sets).step,
               TutorialStep::AnimatingIn);

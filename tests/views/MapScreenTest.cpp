@@ -3,6 +3,7 @@
 #include "app/Config.h"
 #include "app/Publisher.h"
 #include "contexts/Flow.h"
+#include "contexts/PuzzleModeComponent.h"
 #include "controls/map/AbilitySet.h"
 #include "controls/map/MascotSelect.h"
 #include "foundation/janitor/Janitor.h"
@@ -12,6 +13,7 @@
 #include "models/game_modes/PuzzleMode.h"
 #include "models/user_profile/PuzzleModeModule.h"
 #include "support/game/GameDriver.h"
+#include "views/shell/MessageBoxScreen.h"
 
 #include <gtest/gtest.h>
 
@@ -235,7 +237,7 @@ TEST_P(MapScreenTest, TheAirshipTakesTheWizardToABonusRace) {
     // Two plimbos are free, so the wizard asks which rides along first.
     game.tap(game.waitFor<controls::map::MascotSelect>([](auto& card) { return card.getId() == 52; }));
     game.tap(game.waitFor<controls::map::AbilitySet>([](auto& set) { return set.abilityId() == 0; }));
-    game.waitForText(zintar::localization::Locale::text(2204));
+    game.waitForText(game.context().getComponentByType<contexts::PuzzleModeComponent>()->confirmQuestion(0));
     game.run(0.5);
     game.tapText(zintar::localization::Locale::text(2152));
     game.waitUntil([&] { return started; }, "the bonus race");
@@ -271,14 +273,75 @@ TEST_P(MapScreenTest, AnUnknownSavedGroupOpensTheDefaultOne) {
     }
 }
 
+/// The map's overlays on every stage.
+struct MapOverlayTest : MapScreenTest {};
+
+TEST_P(MapOverlayTest, TheDialoguesPromptStandsInItsWindowClearOfTheLineAndTheSpeaker) {
+    GameDriver game(options({3, 3}, 2));
+    MapScreen& map = show(game);
+    game.waitUntil([&] { return map.isScreenReady(); }, "the map");
+    for (const char* speaker : {"dialogue_posy", "dialogue_winch", "dialogue_baron", "dialogue_plimbos"}) {
+        // The longest line of the map's own.
+        map.dialogue()->trigger(speaker, zintar::localization::Locale::text(13306));
+        game.run(1.5);
+        map.dialogue()->animateOut();
+        const auto& field = map.dialogue()->prompt().text();
+        const scene::Rect prompt = field.transformTo(nullptr).apply(field.textBounds());
+        EXPECT_TRUE(support::inside(map.dialogue()->window().getBounds(nullptr).inflated(-8), prompt)) << speaker;
+        const auto& line = map.dialogue()->textField();
+        for (const scene::Rect& box :
+             {line.transformTo(nullptr).apply(line.textBounds()), map.dialogue()->picture().getBounds(nullptr)}) {
+            EXPECT_FALSE(support::overlap(prompt, box)) << speaker;
+        }
+        game.snap(std::string("map-prompt-") + speaker);
+        map.dialogue()->animateOut();
+        game.run(0.6);
+    }
+}
+
+TEST_P(MapOverlayTest, TheQuestionBeforeARaceNamesTheKitAndItsPriceAndLeavesItsCardInView) {
+    GameDriver game(options({3, 3, 3}, 3));
+    MapScreen& map = show(game);
+    game.waitUntil([&] { return map.isScreenReady() && !map.motion().isScrolling(); }, "the map");
+    game.run(1);
+    game.tap(*map.signs()[2]);
+    game.waitUntil([&] { return !map.wizard()->isHiding() && !map.dialogue()->visible(); }, "the wizard");
+    game.run(1);
+    if (map.wizard()->step() == controls::map::MapWizard::STEP_MASCOT_MENU) {
+        game.tap(*map.wizard()->mascotMenu().cards().front());
+        game.run(0.5);
+    }
+    const auto& flow = *game.context().getComponentByType<contexts::PuzzleModeComponent>();
+    const scene::Rect stage{0, 0, app::Config::stageWidth(), app::Config::stageHeight()};
+    // The free set, one of coins and one of gems.
+    const std::array<std::pair<int, std::string>, 3> sets{{{0, "on the house"}, {1, "700 coins"}, {2, "5 gems"}}};
+    for (const auto& [id, price] : sets) {
+        const auto& card = *map.wizard()->abilityMenu().cards()[static_cast<std::size_t>(id)];
+        const scene::Rect cardBounds = card.getBounds(nullptr);
+        game.tap(card);
+        const std::string question = flow.confirmQuestion(id);
+        EXPECT_NE(question.find(price), std::string::npos) << question;
+        EXPECT_EQ(question.find("ire"), std::string::npos) << "nothing is hired: " << question;
+        game.waitForText(question);
+        game.run(1);
+        const auto& box = dynamic_cast<views::MessageBoxScreen&>(*game.context().getScreen("msg")).box();
+        const scene::Rect boxBounds = box.getBounds(nullptr);
+        EXPECT_TRUE(support::inside(stage, boxBounds)) << id;
+        EXPECT_FALSE(support::overlap(boxBounds, cardBounds)) << "set " << id;
+        EXPECT_GE(box.scaleX(), 0.6) << "still to be read";
+        game.snap("map-question-" + std::to_string(id));
+        game.tapText(zintar::localization::Locale::text(1017));
+        game.waitForScreenToGo("msg");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, MapOverlayTest, testing::Values(Device::Desktop, Device::Phone, Device::Tablet),
+                         testing::PrintToStringParamName());
+
 INSTANTIATE_TEST_SUITE_P(Layouts, MapScreenTest, testing::Values(Device::Desktop, Device::Phone),
                          testing::PrintToStringParamName());
 
 struct MapGateTest : MapScreenTest {};
-
-bool overlap(const scene::Rect& a, const scene::Rect& b) {
-    return a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom();
-}
 
 TEST_P(MapGateTest, TheLockedArrowsBadgeCountsWhatAPressAsksForAndStandsClear) {
     struct Case {
@@ -311,7 +374,7 @@ TEST_P(MapGateTest, TheLockedArrowsBadgeCountsWhatAPressAsksForAndStandsClear) {
             EXPECT_TRUE(support::inside(stage, badge));
             for (const scene::Node* piece :
                  std::initializer_list<const scene::Node*>{map.villain(), map.train(), map.airship()}) {
-                EXPECT_FALSE(piece->visible() && overlap(badge, support::stageBox(*piece))) << typeid(*piece).name();
+                EXPECT_FALSE(piece->visible() && support::overlap(badge, support::stageBox(*piece))) << typeid(*piece).name();
             }
         }
         game.snap(std::string("map-gate-") + (gate.badge ? "stars" : "race"));

@@ -207,8 +207,9 @@ TutorialHook tutorialHook(const MapState& state, const SelectionFacts& facts,
     if (!state.isNormal()) {
         return {};
     }
+    // The two steps are explained as the wizard first comes up, before either is taken.
     if (facts.signIndex == 1 && facts.stars == 0) {
-        return {facts.mascotCount == TUTORIAL_MASCOTS ? TutorialStep::AbilityMenu : TutorialStep::AnimatingIn, 0, {}};
+        return {TutorialStep::AnimatingIn, 0, {}};
     }
     if (facts.mascotCount == TUTORIAL_MASCOTS && facts.newMascot) {
         return {TutorialStep::AnimatingIn, 1, {}};

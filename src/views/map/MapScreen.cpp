@@ -1025,6 +1025,18 @@ void MapScreen::showDialogueThenUI(const std::string& character, const std::stri
     triggerCharacterDialogue(character, text, [this] { showUI(); });
 }
 
+std::optional<scene::Rect> MapScreen::abilityCardBounds(int abilitySetId) const {
+    if (!_wizard || _wizard->isHiding()) {
+        return std::nullopt;
+    }
+    for (const auto& card : _wizard->abilityMenu().cards()) {
+        if (card->abilityId() == abilitySetId) {
+            return card->getBounds(nullptr);
+        }
+    }
+    return std::nullopt;
+}
+
 controls::map::PuzzleButton* MapScreen::currentButton() const {
     if (_currentPuzzle == AIRSHIP_SELECTED) {
         return _airship.get();

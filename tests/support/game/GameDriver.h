@@ -34,6 +34,11 @@ inline bool inside(const scene::Rect& outer, const scene::Rect& inner) {
            inner.bottom() <= outer.bottom();
 }
 
+/// Whether the two share any area; touching edges do not count.
+inline bool overlap(const scene::Rect& a, const scene::Rect& b) {
+    return a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom();
+}
+
 /// The node's box on the stage, the right way round also when the node is mirrored and has a size of its own.
 inline scene::Rect stageBox(const scene::Node& node) {
     scene::Rect box = node.getBounds(nullptr);

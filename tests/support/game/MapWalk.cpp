@@ -2,6 +2,7 @@
 
 #include "app/Config.h"
 #include "contexts/Flow.h"
+#include "contexts/PuzzleModeComponent.h"
 #include "controls/map/AbilitySet.h"
 #include "controls/map/CharacterDialogue.h"
 #include "controls/map/MapWizard.h"
@@ -25,7 +26,6 @@ using zintar::localization::Locale;
 
 constexpr int TEXT_GOT_IT = 1018;
 constexpr int TEXT_RACE = 2152;
-constexpr int TEXT_HIRE = 2204;
 
 } // namespace
 
@@ -101,7 +101,7 @@ void dismissDialogue(GameDriver& game, MapScreen& map) {
 
 void hireTheSet(GameDriver& game, int abilityId, std::string_view shot) {
     game.tap(game.waitFor<controls::map::AbilitySet>([&](auto& set) { return set.abilityId() == abilityId; }));
-    game.waitForText(Locale::text(TEXT_HIRE));
+    game.waitForText(game.context().getComponentByType<contexts::PuzzleModeComponent>()->confirmQuestion(abilityId));
     game.run(0.5);
     if (!shot.empty()) {
         game.snap(shot);

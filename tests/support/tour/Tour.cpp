@@ -198,7 +198,11 @@ void newPlayer(GameDriver& game) {
     game.snap("first-sign");
 
     game.tap(*map.signs().front());
-    waitForTyping(game, map, 1.0);
+    waitForTyping(game, map, 0);
+    // About where the desktop's first line ends, halfway through a word.
+    constexpr std::size_t FIRST_LINE = 45;
+    game.waitUntil([&] { return map.dialogue()->isReady() || map.dialogue()->shownText().size() >= FIRST_LINE; },
+                   "the rival's word to reach its first line's end");
     game.snap("dialogue-typing");
     game.waitUntil([&] { return map.dialogue()->isReady(); }, "the rival's word");
     game.run(0.5);
@@ -466,6 +470,19 @@ void ending(GameDriver& game) {
     game.snap("after-ending");
 }
 
+/// The mode list's way to the night line, shut for want of stars.
+void nightLineShut(GameDriver& game) {
+    MapScreen& map = support::fromTheTitleToTheMap(game);
+    game.waitUntil([&] { return map.controls()->modeList()->visible() && !map.motion().isScrolling(); },
+                   "the mode list");
+    game.run(1);
+    game.snap("night-line-shut");
+    game.tap(map.modeList()->rightArrow());
+    game.waitUntil([&] { return map.dialogue()->visible() && map.dialogue()->isReady(); }, "the refusal");
+    game.run(0.5);
+    game.snap("night-line-refusal");
+}
+
 /// Every stop by day, the options over the map, the mode list, and every stop by night.
 void stops(GameDriver& game) {
     MapScreen& map = support::fromTheTitleToTheMap(game);
@@ -543,6 +560,10 @@ std::vector<Walk> road() {
          {"race-clocktower", "results-last", "last-flash", "ending", "after-ending"},
          [](Device device) { return support::preparedProfile(device, std::vector<int>(34, 2), 35, NO_AIRSHIP); },
          ending},
+        {"the night line short of stars",
+         {"night-line-shut", "night-line-refusal"},
+         [](Device device) { return support::preparedProfile(device, std::vector<int>(35, 1), 35, NO_AIRSHIP); },
+         nightLineShut},
         {"every stop by day and by night", stopShots,
          [](Device device) {
              support::GameOptions options = support::preparedProfile(device, std::vector<int>(35, 3), 1, NO_AIRSHIP);

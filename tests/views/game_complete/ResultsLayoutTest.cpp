@@ -21,11 +21,8 @@ using controls::game_complete::PlayerCart;
 using support::Device;
 using support::GameDriver;
 using support::inside;
+using support::overlap;
 using views::GameCompleteScreen;
-
-bool overlap(const scene::Rect& a, const scene::Rect& b) {
-    return a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom();
-}
 
 /// Around the text's glyphs, on the stage.
 scene::Rect inkOf(const scene::TextField& field) {
