@@ -374,7 +374,8 @@ TEST_P(MapGateTest, TheLockedArrowsBadgeCountsWhatAPressAsksForAndStandsClear) {
             EXPECT_TRUE(support::inside(stage, badge));
             for (const scene::Node* piece :
                  std::initializer_list<const scene::Node*>{map.villain(), map.train(), map.airship()}) {
-                EXPECT_FALSE(piece->visible() && support::overlap(badge, support::stageBox(*piece))) << typeid(*piece).name();
+                EXPECT_FALSE(piece->visible() && support::overlap(badge, support::stageBox(*piece)))
+                    << typeid(*piece).name();
             }
         }
         game.snap(std::string("map-gate-") + (gate.badge ? "stars" : "race"));
