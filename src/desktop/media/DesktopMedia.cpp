@@ -22,6 +22,13 @@ constexpr int SEPARATE_BLOCK_BYTES = 1 << 20;
 /// upload at most in each.
 constexpr double PIXELS_RECEIVED_A_FRAME = 4.6e6;
 
+/// Pictures go to the GPU premultiplied, which costs the decoding thread what the upload would cost the main one.
+platform::Bitmap decodeForGpu(std::span<const std::uint8_t> bytes, const std::string& name) {
+    platform::Bitmap bitmap = decodePng(bytes, name);
+    bitmap.premultiply();
+    return bitmap;
+}
+
 double pixelsOf(const platform::Bitmap& bitmap) {
     return static_cast<double>(bitmap.width()) * bitmap.height();
 }
@@ -38,7 +45,7 @@ DesktopMedia::DesktopMedia(const MediaOptions& options)
       _window(_surface, options.screen, [this] { rebuildContext(); }),
       _nativeLayer(_gpu),
       _audio(_headless ? OpenAlAudio::Output::Loopback : OpenAlAudio::Output::Speakers),
-      _images(decodePng, pixelsOf, PIXELS_RECEIVED_A_FRAME),
+      _images(decodeForGpu, pixelsOf, PIXELS_RECEIVED_A_FRAME),
       _sounds(decodeSound),
       _scope({_window, _nativeLayer, _gpu, _audio, _images, _sounds}) {
     [[maybe_unused]] static const bool keptApart = keepBigBlocksApart();
