@@ -165,6 +165,15 @@ void newPlayer(GameDriver& game) {
     game.waitForScreen("credits");
     game.run(12);
     game.snap("credits");
+    // Its last lines, at the middle of the stage.
+    constexpr double CREDITS_SECONDS = 120;
+    game.waitUntil(
+        [&] {
+            const scene::Node* last = game.findText("The plimbos are home again.");
+            return last && last->getBounds(nullptr).y < app::Config::stageHeight() / 2;
+        },
+        "the credits' end", CREDITS_SECONDS);
+    game.snap("credits-end");
     game.tap(game.stagePoint());
     game.waitForScreenToGo("credits");
     game.run(2.5);
@@ -519,11 +528,11 @@ std::vector<Walk> road() {
     const auto fresh = [](Device device) { return support::GameOptions{.device = device, .config = NO_AIRSHIP}; };
     return {
         {"a new player from the title to a race left",
-         {"title",         "options-title",  "credits",       "driver-choice",       "intro-typing",  "intro",
-          "pan-leaving",   "pan-midway",     "first-sign",    "dialogue-typing",     "dialogue",      "lineup",
-          "lesson",        "race-first",     "results-first", "result-flash",        "unlock",        "next-sign",
-          "wizard-lesson", "wizard-mascots", "wizard-tools",  "wizard-confirm-free", "lineup-second", "lesson-kit",
-          "pause",         "leave",          "left"},
+         {"title",      "options-title", "credits",        "credits-end",   "driver-choice",       "intro-typing",
+          "intro",      "pan-leaving",   "pan-midway",     "first-sign",    "dialogue-typing",     "dialogue",
+          "lineup",     "lesson",        "race-first",     "results-first", "result-flash",        "unlock",
+          "next-sign",  "wizard-lesson", "wizard-mascots", "wizard-tools",  "wizard-confirm-free", "lineup-second",
+          "lesson-kit", "pause",         "leave",          "left"},
          fresh,
          newPlayer},
         {"a kit the purse cannot pay for",
