@@ -237,6 +237,56 @@ TEST_P(FlashTest, StarsOfTheHardLineAreRedAndAFailIsShownAsSuch) {
     stage.snap("flash-fail");
 }
 
+TEST_P(FlashTest, TheStarsLieClearOfThePlayerInEveryPose) {
+    for (const std::string avatar : {"archie", "edith"}) {
+        for (int stars = 0; stars <= 3; ++stars) {
+            SCOPED_TRACE(avatar + " " + std::to_string(stars));
+            flash->trigger(stars, avatar, false);
+            stage.game.waitUntil([&] { return flash->isReady(); }, "the flash to build up");
+            // The last star is still on its way when a flash without rows is ready.
+            stage.run(0.5);
+            auto* player = stage.game.find<zintar::display::Image>([&](auto& image) {
+                const std::string name = stage.nameOf(image.texture());
+                return name.starts_with("result_male_") || name.starts_with("result_female_");
+            });
+            ASSERT_NE(player, nullptr);
+            std::vector<scene::Rect> bodies;
+            for (auto* star : stage.game.findAll<zintar::display::Image>(
+                     [&](auto& image) { return stage.nameOf(image.texture()).starts_with("star_big"); })) {
+                // The star's body, without the tips of its points.
+                const scene::Rect bounds = star->getBounds(nullptr);
+                bodies.push_back({bounds.x + 10, bounds.y + 10, bounds.width - 20, bounds.height - 20});
+            }
+            ASSERT_EQ(bodies.size(), 3U);
+            EXPECT_EQ(stage.game.pixelsShownWithin(*player, bodies), std::vector<int>(3, 0));
+            if (avatar == "edith" && stars == 3) {
+                stage.snap("flash-cheer");
+            }
+            tap();
+            stage.run(1);
+        }
+    }
+}
+
+TEST_P(FlashTest, EachFlashRisesALittleFromTheMiddleOfTheStage) {
+    const scene::Point middle = stage.game.stagePoint();
+    for (const int stars : {2, ResultFlash::NO_STARS}) {
+        SCOPED_TRACE(stars);
+        flash->trigger(stars, "archie", false);
+        EXPECT_EQ(flash->content().position(), middle);
+        stage.run(0.4);
+        EXPECT_GT(flash->content().y(), middle.y - 78);
+        EXPECT_LT(flash->content().y(), middle.y);
+        stage.run(0.5);
+        EXPECT_EQ(flash->content().position(), (middle - scene::Point{0, 78}));
+        // Dismissed, it sinks to the stage's bottom edge before the next one comes.
+        stage.game.waitUntil([&] { return flash->isReady(); }, "the flash to build up");
+        tap();
+        stage.run(1);
+        EXPECT_EQ(flash->content().y(), stage.height());
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Layouts, FlashTest, testing::Values(Device::Desktop, Device::Phone, Device::Tablet));
 
 } // namespace

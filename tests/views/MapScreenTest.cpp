@@ -21,7 +21,9 @@ namespace {
 
 using support::Device;
 using support::GameDriver;
+using views::map::MapControls;
 using views::map::MapScreen;
+using zintar::localization::Locale;
 
 /// The map alone, on the puzzle mode, with a profile of that many stars on each of the first signs.
 struct MapScreenTest : testing::TestWithParam<Device> {
@@ -74,10 +76,12 @@ void dismissDialogue(GameDriver& game, MapScreen& map) {
     game.waitUntil([&] { return !map.dialogue()->visible(); }, "the dialogue to go");
 }
 
-/// A normal group with every star of its first mission, standing there.
+/// A normal group with every star of its first mission, standing there: at its fourth sign, as at its last the train
+/// would wait at the next mission's first.
 std::vector<int> firstMissionDone() {
     return {3, 3, 3, 3, 3};
 }
+constexpr int STANDING_SIGN = 4;
 
 TEST_P(MapScreenTest, ALockedSignOnlyExplains) {
     GameDriver game(options({3}, 1));
@@ -97,7 +101,7 @@ TEST_P(MapScreenTest, ALockedSignOnlyExplains) {
 }
 
 TEST_P(MapScreenTest, OnlyALongSwipeTurnsToTheNextMission) {
-    GameDriver game(options(firstMissionDone(), 5));
+    GameDriver game(options(firstMissionDone(), STANDING_SIGN));
     MapScreen& map = show(game);
     game.waitUntil([&] { return map.isScreenReady(); }, "the map");
     game.run(2);
@@ -121,7 +125,7 @@ TEST_P(MapScreenTest, OnlyALongSwipeTurnsToTheNextMission) {
 }
 
 TEST_P(MapScreenTest, ASwipeBesideTheOpenWizardLeavesItsSignChosen) {
-    GameDriver game(options(firstMissionDone(), 5));
+    GameDriver game(options(firstMissionDone(), STANDING_SIGN));
     MapScreen& map = show(game);
     game.waitUntil([&] { return map.isScreenReady() && !map.motion().isScrolling(); }, "the map");
     game.run(1);
@@ -335,6 +339,54 @@ INSTANTIATE_TEST_SUITE_P(Layouts, MapOverlayTest, testing::Values(Device::Deskto
                          testing::PrintToStringParamName());
 
 INSTANTIATE_TEST_SUITE_P(Layouts, MapScreenTest, testing::Values(Device::Desktop, Device::Phone),
+                         testing::PrintToStringParamName());
+
+struct MapGateTest : MapScreenTest {};
+
+TEST_P(MapGateTest, TheLockedArrowsBadgeCountsWhatAPressAsksForAndStandsClear) {
+    struct Case {
+        const char* gate;
+        std::vector<int> stars;
+        int lastPuzzle;
+        bool badge;
+    };
+    for (const Case& gate : {
+             // The second mission is open with a sign to race: the lock waits for that race.
+             Case{"race first", {2, 2, 2, 1, 1, 1}, 6, false},
+             Case{"stars first", {1, 1, 1, 1, 1}, 5, true},
+         }) {
+        SCOPED_TRACE(gate.gate);
+        GameDriver game(options(gate.stars, gate.lastPuzzle));
+        MapScreen& map = show(game);
+        game.waitUntil([&] { return map.isScreenReady() && !map.motion().isScrolling(); }, "the map");
+        game.run(3);
+        MapControls& controls = *map.controls();
+        ASSERT_TRUE(controls.nextHolder().visible());
+        EXPECT_EQ(controls.badgeVisible(), gate.badge);
+        const scene::Point corner = game.stagePoint(1, 1);
+        const scene::Rect stage{0, 0, corner.x, corner.y};
+        EXPECT_TRUE(support::inside(stage, support::stageBox(controls.nextArrow())));
+        if (controls.previousHolder().visible()) {
+            EXPECT_TRUE(support::inside(stage, support::stageBox(controls.previousArrow())));
+        }
+        if (gate.badge) {
+            const scene::Rect badge = support::stageBox(controls.badge());
+            EXPECT_TRUE(support::inside(stage, badge));
+            for (const scene::Node* piece :
+                 std::initializer_list<const scene::Node*>{map.villain(), map.train(), map.airship()}) {
+                EXPECT_FALSE(piece->visible() && support::overlap(badge, support::stageBox(*piece)))
+                    << typeid(*piece).name();
+            }
+        }
+        game.snap(std::string("map-gate-") + (gate.badge ? "stars" : "race"));
+        game.tap(controls.nextArrow());
+        game.waitUntil([&] { return map.dialogue()->visible() && map.dialogue()->isReady(); }, "the refusal");
+        EXPECT_EQ(map.dialogue()->shownText(),
+                  gate.badge ? Locale::text(10651) + controls.badgeText() + Locale::text(10652) : Locale::text(10650));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, MapGateTest, testing::Values(Device::Desktop, Device::Phone, Device::Tablet),
                          testing::PrintToStringParamName());
 
 } // namespace

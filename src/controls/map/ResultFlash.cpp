@@ -65,7 +65,7 @@ ResultFlash::ResultFlash(const zintar::display::PageAsset& page, std::vector<zin
     const double height = app::Config::stageHeight();
     _background = add<zintar::display::TouchBG>(width, height, [this] { animateOut(); }, SHADE_ALPHA);
     _container = add<zintar::display::Sprite>();
-    _container->setPosition(width / 2, height);
+    _container->setX(width / 2);
     _rays = _container->add<controls::RayBurstComplex>();
     _rays->addRayBursts(page, RAY_LAYERS);
     _banner = _container->add<zintar::display::Image>(page["result_complete"]);
@@ -113,6 +113,8 @@ void ResultFlash::trigger(int stars, const std::string& avatar, bool isHardMode)
 
     _rays->baseScale = RAY_SCALE_BY_LEVEL[static_cast<std::size_t>(level)];
     _rays->trigger(0);
+    // It rises a little from the middle, however far down the last dismissal left it.
+    _container->setPosition(app::Config::stageWidth() / 2, height / 2);
 
     bool missed = false;
     for (std::size_t k = 0; k < _stars.size(); ++k) {
