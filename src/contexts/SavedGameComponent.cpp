@@ -87,37 +87,45 @@ SavedGameComponent::SavedGameComponent(MessageBoxComponent& messageBox, Notifica
 
 void SavedGameComponent::onInit() {
     janitor().subscribe(app::Publisher::MODEL_USER_PROFILE_NOTICE, this, &SavedGameComponent::onNotice);
+    janitor().subscribe(app::Publisher::MODEL_GAME_START, [this] { _racing = true; });
+    janitor().subscribe(app::Publisher::MODEL_ALL_GAMES_OVER, [this] { _racing = false; });
+    janitor().subscribe(app::Publisher::MODEL_GAME_CANCELLED, [this] { _racing = false; });
 }
 
 void SavedGameComponent::onNotice(const ProfileNotice& notice) {
-    if (notice.kind != ProfileNotice::Kind::SavedAgain) {
-        _waiting.push_back(notice);
-        return;
+    if (notice.kind == ProfileNotice::Kind::SavedAgain) {
+        // A failure that the player has not heard of yet is over: neither needs telling.
+        const auto failures = std::ranges::remove(_waiting, ProfileNotice::Kind::SaveFailed, &ProfileNotice::kind);
+        if (!failures.empty()) {
+            _waiting.erase(failures.begin(), failures.end());
+            return;
+        }
+        if (_failureBox && _messageBox.isShowing(*_failureBox)) {
+            _messageBox.hideMessageBox();
+        }
+        _failureBox.reset();
     }
-    // A failure that the player has not heard of yet is over: neither needs telling.
-    const auto failures = std::ranges::remove(_waiting, ProfileNotice::Kind::SaveFailed, &ProfileNotice::kind);
-    if (!failures.empty()) {
-        _waiting.erase(failures.begin(), failures.end());
-        return;
-    }
-    if (_failureBox && _messageBox.isShowing(*_failureBox)) {
-        _messageBox.hideMessageBox();
-    }
-    _failureBox.reset();
-    _notifications.queueMessage(textOf(notice));
+    _waiting.push_back(notice);
 }
 
 void SavedGameComponent::onUpdate(double /*deltaTime*/) {
-    if (_waiting.empty() || !_messageBox.isFree()) {
+    // Both a box and a toast would keep touches from the board.
+    if (_waiting.empty() || _racing) {
         return;
     }
-    const ProfileNotice notice = std::move(_waiting.front());
-    _waiting.pop_front();
-    const int box = _messageBox.showMessageBox(textOf(notice), "", {Locale::text(TEXT_PLAY_ON)},
-                                               {[this] { _messageBox.hideMessageBox(); }});
-    if (notice.kind == ProfileNotice::Kind::SaveFailed) {
-        _failureBox = box;
+    const ProfileNotice& notice = _waiting.front();
+    if (notice.kind == ProfileNotice::Kind::SavedAgain) {
+        _notifications.queueMessage(textOf(notice));
+    } else if (_messageBox.isFree()) {
+        const int box = _messageBox.showMessageBox(textOf(notice), "", {Locale::text(TEXT_PLAY_ON)},
+                                                   {[this] { _messageBox.hideMessageBox(); }});
+        if (notice.kind == ProfileNotice::Kind::SaveFailed) {
+            _failureBox = box;
+        }
+    } else {
+        return;
     }
+    _waiting.pop_front();
 }
 
 } // namespace contexts

@@ -13,7 +13,8 @@ class NotificationComponent;
 
 /// Tells the player when the saved game cannot be kept, when it is kept again, and when a stored file that could not be
 /// used was put aside, and where. Bad news comes in a box that waits until no other box is up, so that it never takes
-/// the place of a question; good news is a toast, which also sends away the box of a failure that is over.
+/// the place of a question; good news is a toast, which also sends away the box of a failure that is over. Neither
+/// comes while a race runs.
 class SavedGameComponent : public ContextComponent {
 public:
     SavedGameComponent(MessageBoxComponent& messageBox, NotificationComponent& notifications);
@@ -27,8 +28,9 @@ private:
 
     MessageBoxComponent& _messageBox;
     NotificationComponent& _notifications;
-    /// Bad news not shown yet, the oldest first.
+    /// The news not told yet, the oldest first.
     std::deque<app::ProfileNotice> _waiting;
+    bool _racing = false;
     /// The number of the box on display that tells of a failed save, if any.
     std::optional<int> _failureBox;
 };

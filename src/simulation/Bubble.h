@@ -49,8 +49,10 @@ public:
     int chainId = -1;
     int chainSize = 0;
 
-    /// Scratch of the collision analysis and of the board's flood fills; meaningless to anyone else.
+    /// Scratch of the collision analysis and of the board's flood fills; meaningless to anyone else. The analysis sets
+    /// `collFlags` through `Board::setCollFlags`, which keeps `collListed`.
     std::uint32_t collFlags = 0;
+    bool collListed = false;
     bool visited = false;
 
     Bubble() = default;

@@ -1,3 +1,4 @@
+#include "contexts/Flow.h"
 #include "contexts/MessageBoxComponent.h"
 #include "contexts/SharedContext.h"
 #include "desktop/system/DiskStore.h"
@@ -6,6 +7,7 @@
 #include "models/user_profile/PuzzleModeModule.h"
 #include "support/game/GameDriver.h"
 #include "support/host/TempFolder.h"
+#include "views/game/GameScreen.h"
 
 #include <gtest/gtest.h>
 
@@ -56,9 +58,19 @@ struct SavedGameTest : testing::TestWithParam<Device> {
         game.waitForScreenToGo("msg");
     }
 
+    /// Puts a file where the folder should be.
+    void block() const {
+        fs::remove_all(data);
+        std::ofstream(data) << "in the way";
+    }
+
     support::TempFolder folder;
     const fs::path data = folder.path() / ".local/share/plimbo";
     const std::string shownFolder = "~/.local/share/plimbo";
+    const std::string failure =
+        "A file sits where the folder " + shownFolder +
+        " should be, so your progress can't be kept. Play on: it is saved once the way is clear.";
+    const std::string again = "Saving works again: your progress is safe.";
     GameDriver game{{.device = GetParam()}};
     std::optional<desktop::DiskStore> disk;
 
@@ -72,13 +84,6 @@ TEST_P(SavedGameTest, AFailedSaveWaitsForTheQuestionOnDisplayAndTheNextSaveThatW
     bool answered = false;
     messageBox.ask("Shall we?", [&] { answered = true; });
 
-    const std::string failure =
-        "A file sits where the folder " + shownFolder +
-        " should be, so your progress can't be kept. Play on: it is saved once the way is clear.";
-    const auto block = [&] {
-        fs::remove_all(data);
-        std::ofstream(data) << "in the way";
-    };
     block();
     change(5);
     game.run(1);
@@ -92,7 +97,6 @@ TEST_P(SavedGameTest, AFailedSaveWaitsForTheQuestionOnDisplayAndTheNextSaveThatW
     EXPECT_FALSE(game.isOnScreen("msg")) << "a failure is told once";
     EXPECT_FALSE(game.isOnScreen("notification"));
 
-    const std::string again = "Saving works again: your progress is safe.";
     fs::remove(data);
     change(7);
     game.waitForText(again);
@@ -111,6 +115,30 @@ TEST_P(SavedGameTest, AFailedSaveWaitsForTheQuestionOnDisplayAndTheNextSaveThatW
     game.waitForScreenToGo("msg");
     restart();
     EXPECT_EQ(models::Models::puzzleModule().coins(), 9);
+}
+
+TEST_P(SavedGameTest, NewsOfTheSavedGameWaitsForTheRaceToEnd) {
+    restart();
+    game.tapText("Tap to start");
+    game.startPuzzle(5);
+    game.dismissLineup();
+    views::GameScreen& race = game.raceScreen();
+    game.waitUntil([&] { return race.timerStarted(); }, "the countdown's end");
+    block();
+    change(5);
+    game.run(2);
+    EXPECT_FALSE(game.isOnScreen("msg")) << "nothing covers a running race";
+    fs::remove(data);
+    change(6);
+    game.run(1);
+    EXPECT_FALSE(game.isOnScreen("notification"));
+
+    block();
+    change(7);
+    game.run(2);
+    game.context().sendSignal(contexts::SIGNAL_OPTION_EXIT_GAMEPLAY_CLICKED);
+    game.waitForText(failure);
+    EXPECT_FALSE(game.isOnScreen("notification")) << "a failure that was over before it could be told stays untold";
 }
 
 TEST_P(SavedGameTest, AStoredGameThatCannotBeUsedIsKeptAsideAndThePlayerToldWhere) {

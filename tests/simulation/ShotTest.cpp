@@ -1,4 +1,5 @@
 #include "simulation/TestBoard.h"
+#include "simulation/board/CollisionAnalysis.h"
 
 #include <gtest/gtest.h>
 
@@ -134,6 +135,31 @@ TEST(Prediction, ScoresATrialShotWithoutChangingTheBoard) {
 
     board.sim.pushInputEvent(FireEvent());
     EXPECT_EQ(board.sim.doAIPrediction(0), nullptr);
+}
+
+TEST(Prediction, CountsEachBubbleThatATrialPopsOrDropsOnce) {
+    struct Case {
+        const char* what;
+        Rows rows;
+        int popped;
+        int dropped;
+    };
+    const Case cases[] = {
+        {"a blast pops its neighbours, and what hung from them drops", {". G X X G", " G . . ."}, 3, 1},
+        {"the shot touches its chain twice, and pops with it", {"G R R R G"}, 4, 0},
+    };
+    for (const Case& shot : cases) {
+        TestBoard board(shot.rows);
+        const PredictionOutput& trial = board.sim.doAIPrediction(0)->output;
+        board.sim.doAILoadedBubbleResultPrediction();
+        const auto flaggedAs = [&board](auto test) {
+            return std::ranges::count_if(board.sim.bubbles(),
+                                         [&test](const Bubble* bubble) { return test(bubble->collFlags); });
+        };
+        EXPECT_EQ(trial.popped, flaggedAs([](std::uint32_t flags) { return (flags & ~CF_DROPPED) != 0; })) << shot.what;
+        EXPECT_EQ(trial.dropped, flaggedAs([](std::uint32_t flags) { return flags == CF_DROPPED; })) << shot.what;
+        EXPECT_EQ(std::tuple(trial.popped, trial.dropped), std::tuple(shot.popped, shot.dropped)) << shot.what;
+    }
 }
 
 TEST(Prediction, AimLinesFollowTheBarrelAndTheBoard) {

@@ -6,6 +6,8 @@
 
 #include <malloc.h>
 
+#include <algorithm>
+
 namespace desktop {
 
 namespace {
@@ -28,6 +30,13 @@ platform::Bitmap decodeForGpu(std::span<const std::uint8_t> bytes, const std::st
     bitmap.premultiply();
     return bitmap;
 }
+
+/// Blocks freed in the heap stay with it, each in the arena of the thread that took it, until glibc is asked to give
+/// the whole pages among them back. A screen that goes frees megabytes of small blocks, and decoding threads leave
+/// their arenas with holes; looking once a second costs a few microseconds, and the trim itself a millisecond or
+/// so on the rare frames that find that much free.
+constexpr int FRAMES_BETWEEN_LOOKS = 60;
+constexpr std::size_t FREE_BYTES_TO_RETURN = 4 << 20;
 
 double pixelsOf(const platform::Bitmap& bitmap) {
     return static_cast<double>(bitmap.width()) * bitmap.height();
@@ -58,6 +67,23 @@ void DesktopMedia::runFrame() {
     _window.guard([this] { _audio.pump(); });
     _window.guard([this] { _window.pollEvents(); });
     paint([this] { _window.guard([this] { _window.sendFrame(); }); });
+    returnFreeMemory();
+}
+
+void DesktopMedia::returnFreeMemory() {
+    if (++_framesSinceLook < FRAMES_BETWEEN_LOOKS) {
+        return;
+    }
+    _framesSinceLook = 0;
+    // Pages given back still count as free, so what counts is what was freed since.
+    const std::size_t freeBytes = mallinfo2().fordblks;
+    if (freeBytes >= _freeAtLastTrim + FREE_BYTES_TO_RETURN) {
+        malloc_trim(0);
+        _freeAtLastTrim = freeBytes;
+    } else {
+        // Free blocks taken again since leave less behind.
+        _freeAtLastTrim = std::min(_freeAtLastTrim, freeBytes);
+    }
 }
 
 void DesktopMedia::paint(const std::function<void()>& drawScene) {

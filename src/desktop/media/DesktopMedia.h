@@ -38,6 +38,8 @@ public:
 
 private:
     void rebuildContext();
+    /// Now and then gives the heap's free pages back to the system.
+    void returnFreeMemory();
 
     bool _headless;
     SdlSurface _surface;
@@ -48,6 +50,8 @@ private:
     BackgroundDecoder<platform::Bitmap> _images;
     BackgroundDecoder<platform::Sound> _sounds;
     platform::MediaScope _scope;
+    int _framesSinceLook = 0;
+    std::size_t _freeAtLastTrim = 0;
 };
 
 } // namespace desktop

@@ -16,45 +16,56 @@ namespace {
 using platform::GpuDraw;
 using platform::GpuVertex;
 
-constexpr const char* VERTEX_SHADER = R"(#version 300 es
+constexpr GLuint SLOT_ATTRIBUTE = 2;
+
+/// With `slots` each vertex names the texture of its quad; without, the draw has at most one texture.
+std::string vertexShader(bool slots) {
+    return fmt::format(R"(#version 300 es
 uniform vec4 projection;
 layout(location = 0) in vec4 place;
 layout(location = 1) in vec4 colour;
-layout(location = 2) in uint slot;
+{}
 out vec2 vTexCoords;
 out vec4 vColour;
-flat out uint vSlot;
-void main() {
+void main() {{
     gl_Position = vec4(place.xy * projection.xy + projection.zw, 0.0, 1.0);
     vTexCoords = place.zw;
     vColour = colour;
-    vSlot = slot;
-})";
+    {}
+}})",
+                       slots ? "layout(location = 2) in uint slot;\nflat out uint vSlot;" : "",
+                       slots ? "vSlot = slot;" : "");
+}
 
 /// The bias picks the larger of two mipmap levels, so that art stays crisp at half its size.
-std::string fragmentShader(std::size_t textureCount) {
+std::string fragmentShader(std::size_t textureCount, bool slots) {
     std::string samplers;
     std::string choices;
     for (std::size_t slot = 0; slot < textureCount; ++slot) {
         samplers += fmt::format("uniform sampler2D page{};\n", slot);
+        const std::string sample = fmt::format("texel = texture(page{}, vTexCoords, -0.6);\n", slot);
+        if (!slots) {
+            choices += sample;
+            continue;
+        }
         // A lone texture serves whichever slot the vertices name.
         const std::string test =
             textureCount == 1 ? fmt::format("!= {}u", GpuVertex::NO_TEXTURE) : fmt::format("== {}u", slot);
-        choices += fmt::format("if (vSlot {}) texel = texture(page{}, vTexCoords, -0.6);\n", test, slot);
+        choices += fmt::format("if (vSlot {}) {}", test, sample);
     }
     return fmt::format(R"(#version 300 es
 precision highp float;
 {}
 in vec2 vTexCoords;
 in vec4 vColour;
-flat in uint vSlot;
+{}
 out vec4 result;
 void main() {{
     vec4 texel = vec4(1.0);
     {}
     result = texel * vColour;
 }})",
-                       samplers, choices);
+                       samplers, slots ? "flat in uint vSlot;" : "", choices);
 }
 
 void attachShader(GLuint program, GLenum kind, const char* source) {
@@ -65,10 +76,10 @@ void attachShader(GLuint program, GLenum kind, const char* source) {
     glDeleteShader(shader);
 }
 
-GLuint buildProgram(std::size_t textureCount) {
+GLuint buildProgram(std::size_t textureCount, bool slots) {
     const GLuint program = glCreateProgram();
-    attachShader(program, GL_VERTEX_SHADER, VERTEX_SHADER);
-    attachShader(program, GL_FRAGMENT_SHADER, fragmentShader(textureCount).c_str());
+    attachShader(program, GL_VERTEX_SHADER, vertexShader(slots).c_str());
+    attachShader(program, GL_FRAGMENT_SHADER, fragmentShader(textureCount, slots).c_str());
     glLinkProgram(program);
     GLint linked = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &linked);
@@ -111,8 +122,9 @@ void setUpVertices() {
     glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, sizeof(GpuVertex), bufferOffset(offsetof(GpuVertex, x)));
     glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(GpuVertex),
                           bufferOffset(offsetof(GpuVertex, colour)));
-    glVertexAttribIPointer(2, 1, GL_UNSIGNED_INT, sizeof(GpuVertex), bufferOffset(offsetof(GpuVertex, slot)));
-    for (const GLuint attribute : {0, 1, 2}) {
+    glVertexAttribIPointer(SLOT_ATTRIBUTE, 1, GL_UNSIGNED_INT, sizeof(GpuVertex),
+                           bufferOffset(offsetof(GpuVertex, slot)));
+    for (const GLuint attribute : {0, 1}) {
         glEnableVertexAttribArray(attribute);
     }
 }
@@ -139,18 +151,25 @@ bool rendersInSoftware() {
 
 } // namespace
 
-GlPipeline::GlPipeline() : _splitsByTexture(rendersInSoftware()) {
+GlPipeline::GlPipeline() {
     GLuint vertexArray = 0;
     glGenVertexArrays(1, &vertexArray);
     glBindVertexArray(vertexArray);
     setUpIndices();
     setUpVertices();
+    setSplitsByTexture(rendersInSoftware());
     for (const bool smooth : {false, true}) {
         _samplers[smooth] = {makeSampler(smooth, false), makeSampler(smooth, true)};
     }
     glGenFramebuffers(1, &_framebuffer);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
+}
+
+void GlPipeline::setSplitsByTexture(bool splits) {
+    _splitsByTexture = splits;
+    // Split draws have one texture at most, and the vertices' slots need not be read.
+    (splits ? glDisableVertexAttribArray : glEnableVertexAttribArray)(SLOT_ATTRIBUTE);
 }
 
 void GlPipeline::draw(const GpuDraw& draw, const Projection& projection) {
@@ -187,9 +206,9 @@ void GlPipeline::use(std::span<const platform::GpuTextureSlot> textures, const P
 }
 
 const GlPipeline::Program& GlPipeline::programFor(std::size_t textureCount) {
-    Program& program = _programs[textureCount];
+    Program& program = _programs[_splitsByTexture][textureCount];
     if (program.name == 0) {
-        program.name = buildProgram(textureCount);
+        program.name = buildProgram(textureCount, !_splitsByTexture);
         program.projection = glGetUniformLocation(program.name, "projection");
     }
     return program;

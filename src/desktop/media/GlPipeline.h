@@ -23,7 +23,7 @@ public:
     void draw(const platform::GpuDraw& draw, const Projection& projection);
     /// On by itself for a software rasteriser, which samples every bound texture for every pixel but finds draw calls
     /// cheap: a draw then goes to GL as one call for each run of quads that share a texture.
-    void setSplitsByTexture(bool splits) { _splitsByTexture = splits; }
+    void setSplitsByTexture(bool splits);
     /// A framebuffer object for textures to be attached to.
     unsigned framebuffer() const { return _framebuffer; }
 
@@ -36,12 +36,12 @@ private:
     void use(std::span<const platform::GpuTextureSlot> textures, const Projection& projection);
     const Program& programFor(std::size_t textureCount);
 
-    /// One for each number of textures, built when first needed.
-    std::array<Program, platform::GpuDraw::MAX_TEXTURES + 1> _programs;
+    /// By whether the draws are split, then one for each number of textures, built when first needed.
+    std::array<std::array<Program, platform::GpuDraw::MAX_TEXTURES + 1>, 2> _programs;
     /// By whether they smooth, then by whether they use mipmaps.
     std::array<std::array<unsigned, 2>, 2> _samplers{};
     unsigned _framebuffer = 0;
-    bool _splitsByTexture;
+    bool _splitsByTexture = false;
 };
 
 } // namespace desktop

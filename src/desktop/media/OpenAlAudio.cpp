@@ -7,6 +7,7 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <AL/efx.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -31,7 +32,9 @@ public:
         // the sum below full scale whatever the output's sample format: the blasts of a chain, or the gems of a big
         // drop, start on the same tick and add up in phase, and would otherwise clip on a 16-bit output or in the
         // system's mixer.
-        std::vector<ALCint> attributes{ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE};
+        // Nothing is sent to an effect, and each voice would keep the buffers of two sends.
+        std::vector<ALCint> attributes{ALC_HRTF_SOFT,           ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE,
+                                       ALC_MAX_AUXILIARY_SENDS, 0};
         if (output == Output::Loopback) {
             attributes.insert(attributes.end(), {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
                                                  ALC_FLOAT_SOFT, ALC_FREQUENCY, LOOPBACK_RATE});

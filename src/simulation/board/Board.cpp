@@ -5,12 +5,13 @@
 namespace simulation {
 
 Board::Board(const SimConfig& config) : _grid(config.cols, config.rows, config.bubbleRadius) {
-    for (auto* list : {&_bubbles, &_popped, &_dropped, &_shifted, &_teleported, &_flooded}) {
+    for (auto* list : {&_bubbles, &_popped, &_dropped, &_shifted, &_teleported, &_flooded, &_collFlagged}) {
         list->reserve(BubbleFactory::EXPECTED_BUBBLES);
     }
 }
 
 void Board::reset() {
+    clearCollFlags();
     clearLeavers();
     _bubbles.clear();
     _factory.reset();
@@ -68,6 +69,14 @@ void Board::rmPoppedBubbles() {
         }
     }
     clearLeavers();
+}
+
+void Board::clearCollFlags() {
+    for (Bubble* bubble : _collFlagged) {
+        bubble->collFlags = 0;
+        bubble->collListed = false;
+    }
+    _collFlagged.clear();
 }
 
 bool Board::allHanging() {

@@ -47,6 +47,19 @@ public:
     /// Frees the bubbles that left during the previous tick.
     void rmPoppedBubbles();
 
+    /// The collision analysis writes `collFlags` through this, so that the board knows which bubbles it has flagged.
+    void setCollFlags(Bubble& bubble, std::uint32_t flags) {
+        if (flags != 0 && !bubble.collListed) {
+            bubble.collListed = true;
+            _collFlagged.push_back(&bubble);
+        }
+        bubble.collFlags = flags;
+    }
+    /// Each bubble whose `collFlags` have been set since they were last cleared, once. No other bubble has any.
+    std::span<Bubble* const> collFlagged() const { return _collFlagged; }
+    /// Zeroes every bubble's `collFlags`.
+    void clearCollFlags();
+
     /// Every bubble of the grid is joined to the top row through others. Worked out once for each state of the grid.
     bool allHanging();
 
@@ -84,6 +97,7 @@ private:
     std::vector<Bubble*> _shifted;
     std::vector<Bubble*> _teleported;
     std::vector<Bubble*> _flooded;
+    std::vector<Bubble*> _collFlagged;
     /// The grid's `changeCount` when `_allHanging` was worked out.
     std::optional<std::uint64_t> _hangingChecked;
     bool _allHanging = false;

@@ -43,7 +43,7 @@ private:
             flagExplosion(*impact.hittee);
         }
         if (hitterRadius > 0) {
-            impact.hitter.collFlags &= ~CF_EXPLODED;
+            _board.setCollFlags(impact.hitter, impact.hitter.collFlags & ~CF_EXPLODED);
             flagExplosion(impact.hitter);
         }
         // Only one row explodes: that of the longer reach, and the hittee's on a tie.
@@ -60,10 +60,10 @@ private:
                 continue;
             }
             if (bubble->type->explosionRadius > 0) {
-                bubble->collFlags = 0;
+                _board.setCollFlags(*bubble, 0);
                 flagExplosion(*bubble);
             } else if (bubble->type->explosionRadius < 0 && !_rowExploded) {
-                bubble->collFlags = 0;
+                _board.setCollFlags(*bubble, 0);
                 flagLineExplosion(*bubble, bubble->gridPos);
             }
         }
@@ -71,13 +71,13 @@ private:
 
     void flagExplosion(Bubble& centre) {
         _anyExploded = true;
-        centre.collFlags |= CF_EXPLOSION_CENTER;
+        _board.setCollFlags(centre, centre.collFlags | CF_EXPLOSION_CENTER);
         const auto& victims = centre.type->explosionTypes;
         const double reach = (centre.type->explosionRadius + 0.5) * 2 * _radius;
         for (Bubble* bubble : _board.bubbles()) {
             if (bubble->inPlay && isUnflagged(*bubble) && bubble->pos.distSquared(centre.pos) < reach * reach &&
                 (victims.empty() || lists(victims, bubble->type))) {
-                bubble->collFlags = CF_EXPLODED;
+                _board.setCollFlags(*bubble, CF_EXPLODED);
             }
         }
     }
@@ -85,11 +85,11 @@ private:
     void flagLineExplosion(Bubble& centre, GridPos cell) {
         _anyExploded = true;
         _rowExploded = true;
-        centre.collFlags = (centre.collFlags & ~CF_EXPLODED) | CF_LINE_EXPLOSION_CENTER;
+        _board.setCollFlags(centre, (centre.collFlags & ~CF_EXPLODED) | CF_LINE_EXPLOSION_CENTER);
         for (Bubble* bubble : _board.grid().getRow(cell.row)) {
             if (bubble != nullptr && isUnflagged(*bubble) && bubble->col() != cell.col &&
                 -std::abs(bubble->col() - cell.col) >= centre.type->explosionRadius) {
-                bubble->collFlags = CF_LINE_EXPLODED;
+                _board.setCollFlags(*bubble, CF_LINE_EXPLODED);
             }
         }
     }
@@ -189,7 +189,7 @@ private:
 
     void popAround(Bubble& bubble, GridPos cell) {
         if (isUnflagged(bubble)) {
-            bubble.collFlags = CF_POPPED;
+            _board.setCollFlags(bubble, CF_POPPED);
         }
         _board.grid().forEachNeighbour(cell, [this](Bubble& neighbour) {
             if (neighbour.type == _type) {
@@ -202,7 +202,7 @@ private:
     void popChain(Bubble& start) {
         const auto continuesChain = [this](const Bubble& next) { return isUnflagged(next) && next.type == _type; };
         for (Bubble* member : _board.flood(start, continuesChain)) {
-            member->collFlags |= CF_POPPED;
+            _board.setCollFlags(*member, member->collFlags | CF_POPPED);
         }
     }
 
@@ -224,10 +224,10 @@ private:
 CollisionResult calculateCollisionResults(const Impact& impact, const SimConfig& config, Board& board) {
     clearCollFlags(board);
     for (const Bubble* bubble : impact.destroyed) {
-        board.grid().at(bubble->gridPos)->collFlags = CF_POPPED;
+        board.setCollFlags(*board.grid().at(bubble->gridPos), CF_POPPED);
     }
     if (impact.hitter.type->destroyedOnContact) {
-        impact.hitter.collFlags = CF_POPPED;
+        board.setCollFlags(impact.hitter, CF_POPPED);
     }
 
     CollisionResult result;
@@ -235,7 +235,7 @@ CollisionResult calculateCollisionResults(const Impact& impact, const SimConfig&
     Matching(impact, board, result).run(config.matchSize);
     flagUnconnectedDropped(board, nullptr);
 
-    for (const Bubble* bubble : board.bubbles()) {
+    for (const Bubble* bubble : board.collFlagged()) {
         result.popped += (bubble->collFlags & ~CF_DROPPED) != 0 ? 1 : 0;
         result.dropped += bubble->collFlags == CF_DROPPED ? 1 : 0;
     }
@@ -243,15 +243,13 @@ CollisionResult calculateCollisionResults(const Impact& impact, const SimConfig&
 }
 
 void clearCollFlags(Board& board) {
-    for (Bubble* bubble : board.bubbles()) {
-        bubble->collFlags = 0;
-    }
+    board.clearCollFlags();
 }
 
 void flagUnconnectedDropped(Board& board, Bubble* spare) {
     // Most trial shots leave the grid whole, and then nothing drops that did not hang loose before.
     const auto flagged = [](const Bubble* bubble) { return bubble->inPlay && !isUnflagged(*bubble); };
-    if (std::ranges::none_of(board.bubbles(), flagged) && board.allHanging()) {
+    if (std::ranges::none_of(board.collFlagged(), flagged) && board.allHanging()) {
         return;
     }
     board.clearVisited();
@@ -265,7 +263,7 @@ void flagUnconnectedDropped(Board& board, Bubble* spare) {
     }
     for (Bubble* bubble : board.bubbles()) {
         if (bubble->inPlay && !bubble->visited && isUnflagged(*bubble)) {
-            bubble->collFlags = CF_DROPPED;
+            board.setCollFlags(*bubble, CF_DROPPED);
         }
     }
 }

@@ -1,7 +1,8 @@
 // Walks the real game offscreen through every screen and state a player can reach, in each layout, and keeps a
 // picture of each: `plimbo_tour --out build/tour` writes `<layout>-<NN>-<what>.png` and one `<layout>-sheet.png` a
-// layout. The road is cut into walks, each from a saved game of its own; a walk that fails is reported with the
-// pictures it could not take, and the tour goes on with the next. Exits 1 if any walk failed.
+// layout. The road is cut into walks, each from a saved game of its own and in a process of its own (`--jobs N` runs
+// that many at once); a walk that fails or crashes is reported with the pictures it could not take, and the tour goes
+// on with the next. Exits 1 if any walk failed.
 
 #include "app/Config.h"
 #include "app/Publisher.h"
@@ -36,6 +37,8 @@
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -45,6 +48,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <regex>
 #include <set>
 #include <sstream>
 
@@ -161,6 +165,15 @@ void newPlayer(GameDriver& game) {
     game.waitForScreen("credits");
     game.run(12);
     game.snap("credits");
+    // Its last lines, at the middle of the stage.
+    constexpr double CREDITS_SECONDS = 120;
+    game.waitUntil(
+        [&] {
+            const scene::Node* last = game.findText("The plimbos are home again.");
+            return last && last->getBounds(nullptr).y < app::Config::stageHeight() / 2;
+        },
+        "the credits' end", CREDITS_SECONDS);
+    game.snap("credits-end");
     game.tap(game.stagePoint());
     game.waitForScreenToGo("credits");
     game.run(2.5);
@@ -194,7 +207,11 @@ void newPlayer(GameDriver& game) {
     game.snap("first-sign");
 
     game.tap(*map.signs().front());
-    waitForTyping(game, map, 1.0);
+    waitForTyping(game, map, 0);
+    // About where the desktop's first line ends, halfway through a word.
+    constexpr std::size_t FIRST_LINE = 45;
+    game.waitUntil([&] { return map.dialogue()->isReady() || map.dialogue()->shownText().size() >= FIRST_LINE; },
+                   "the rival's word to reach its first line's end");
     game.snap("dialogue-typing");
     game.waitUntil([&] { return map.dialogue()->isReady(); }, "the rival's word");
     game.run(0.5);
@@ -438,7 +455,16 @@ void gate(GameDriver& game, const std::string& shot) {
 }
 
 void ending(GameDriver& game) {
-    MapScreen& back = support::raceTheSign(game, 34);
+    support::rideToTheSign(game, 34, "wizard-late");
+    support::raceToTheStart(game);
+    Models::instance().setSimAIControlled(models::PID_FIRST, 1);
+    game.run(15);
+    game.snap("race-clocktower");
+    support::runTheRaceOut(game);
+    waitForTheResults(game);
+    game.snap("results-last");
+    game.tap(game.stagePoint());
+    MapScreen& back = support::waitForMap(game);
     support::waitForFlash(game, back);
     game.run(0.5);
     game.snap("last-flash");
@@ -451,6 +477,19 @@ void ending(GameDriver& game) {
                    "the map's controls");
     game.run(1);
     game.snap("after-ending");
+}
+
+/// The mode list's way to the night line, shut for want of stars.
+void nightLineShut(GameDriver& game) {
+    MapScreen& map = support::fromTheTitleToTheMap(game);
+    game.waitUntil([&] { return map.controls()->modeList()->visible() && !map.motion().isScrolling(); },
+                   "the mode list");
+    game.run(1);
+    game.snap("night-line-shut");
+    game.tap(map.modeList()->rightArrow());
+    game.waitUntil([&] { return map.dialogue()->visible() && map.dialogue()->isReady(); }, "the refusal");
+    game.run(0.5);
+    game.snap("night-line-refusal");
 }
 
 /// Every stop by day, the options over the map, the mode list, and every stop by night.
@@ -479,6 +518,23 @@ void stops(GameDriver& game) {
     }
 }
 
+/// The saved game of `options`, with more filled in.
+support::GameOptions andThen(support::GameOptions options, std::function<void(models::PuzzleModeModule&)> more) {
+    options.profile = [fill = std::move(options.profile), more = std::move(more)](models::PuzzleModeModule& puzzle) {
+        fill(puzzle);
+        more(puzzle);
+    };
+    return options;
+}
+
+/// What a player has saved by the last stops.
+void latePurse(models::PuzzleModeModule& puzzle) {
+    constexpr int COINS = 1500;
+    constexpr int GEMS = 15;
+    puzzle.setCoins(COINS);
+    puzzle.setPremiumCoins(GEMS);
+}
+
 std::vector<Walk> road() {
     std::vector<std::string> stopShots{"options-map"};
     for (const char* time : {"day", "night"}) {
@@ -489,22 +545,18 @@ std::vector<Walk> road() {
     const auto fresh = [](Device device) { return support::GameOptions{.device = device, .config = NO_AIRSHIP}; };
     return {
         {"a new player from the title to a race left",
-         {"title",         "options-title",  "credits",       "driver-choice",       "intro-typing",  "intro",
-          "pan-leaving",   "pan-midway",     "first-sign",    "dialogue-typing",     "dialogue",      "lineup",
-          "lesson",        "race-first",     "results-first", "result-flash",        "unlock",        "next-sign",
-          "wizard-lesson", "wizard-mascots", "wizard-tools",  "wizard-confirm-free", "lineup-second", "lesson-kit",
-          "pause",         "leave",          "left"},
+         {"title",      "options-title", "credits",        "credits-end",   "driver-choice",       "intro-typing",
+          "intro",      "pan-leaving",   "pan-midway",     "first-sign",    "dialogue-typing",     "dialogue",
+          "lineup",     "lesson",        "race-first",     "results-first", "result-flash",        "unlock",
+          "next-sign",  "wizard-lesson", "wizard-mascots", "wizard-tools",  "wizard-confirm-free", "lineup-second",
+          "lesson-kit", "pause",         "leave",          "left"},
          fresh,
          newPlayer},
         {"a kit the purse cannot pay for",
          {"wizard-confirm-paid", "price-refusal"},
          [](Device device) {
-             support::GameOptions options = support::preparedProfile(device, {1}, 1, NO_AIRSHIP);
-             options.profile = [fill = options.profile](models::PuzzleModeModule& puzzle) {
-                 fill(puzzle);
-                 puzzle.setCoins(10);
-             };
-             return options;
+             return andThen(support::preparedProfile(device, {1}, 1, NO_AIRSHIP),
+                            [](models::PuzzleModeModule& puzzle) { puzzle.setCoins(10); });
          },
          priceRefusal},
         {"a busy race at Cog Harbour",
@@ -527,19 +579,25 @@ std::vector<Walk> road() {
          [](Device device) { return support::preparedProfile(device, {2, 2, 2, 1, 1, 1, 1, 1, 1, 1}, 10, NO_AIRSHIP); },
          [](GameDriver& game) { gate(game, "gate-stars"); }},
         {"the last race and the ending",
-         {"last-flash", "ending", "after-ending"},
-         [](Device device) { return support::preparedProfile(device, std::vector<int>(34, 2), 35, NO_AIRSHIP); },
+         {"wizard-late-mascots", "wizard-late-tools", "race-clocktower", "results-last", "last-flash", "ending",
+          "after-ending"},
+         [](Device device) {
+             return andThen(support::preparedProfile(device, std::vector<int>(34, 2), 35, NO_AIRSHIP), latePurse);
+         },
          ending},
+        {"the night line short of stars",
+         {"night-line-shut", "night-line-refusal"},
+         [](Device device) { return support::preparedProfile(device, std::vector<int>(35, 1), 35, NO_AIRSHIP); },
+         nightLineShut},
         {"every stop by day and by night", stopShots,
          [](Device device) {
-             support::GameOptions options = support::preparedProfile(device, std::vector<int>(35, 3), 1, NO_AIRSHIP);
-             options.profile = [fill = options.profile](models::PuzzleModeModule& puzzle) {
-                 fill(puzzle);
-                 for (int id = 1; id <= 35; ++id) {
-                     puzzle.setPuzzleStars("hard", id, 3);
-                 }
-             };
-             return options;
+             return andThen(support::preparedProfile(device, std::vector<int>(35, 3), 1, NO_AIRSHIP),
+                            [](models::PuzzleModeModule& puzzle) {
+                                latePurse(puzzle);
+                                for (int id = 1; id <= 35; ++id) {
+                                    puzzle.setPuzzleStars("hard", id, 3);
+                                }
+                            });
          },
          stops},
     };
@@ -609,6 +667,13 @@ void writePng(const fs::path& file, const platform::Bitmap& picture) {
     out.write(reinterpret_cast<const char*>(png.data()), std::ssize(png));
 }
 
+std::vector<std::uint8_t> readFile(const fs::path& file) {
+    std::ifstream in;
+    in.exceptions(std::ios::failbit | std::ios::badbit);
+    in.open(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 /// One layout's pictures, numbered by their place on the road, and its contact sheet.
 class Album {
 public:
@@ -621,47 +686,68 @@ public:
         }
     }
 
+    /// Removes the pictures of this layout that an earlier tour left of these shots, under whatever number, or of
+    /// every shot when none are named.
+    void clear(const std::vector<std::string>& shots = {}) const {
+        const std::regex numbered(fmt::format(R"({}-\d\d-(.+)\.png)", _layout));
+        for (const fs::directory_entry& entry : fs::directory_iterator(_folder)) {
+            std::smatch match;
+            const std::string name = entry.path().filename().string();
+            if (std::regex_match(name, match, numbered) &&
+                (shots.empty() || std::ranges::find(shots, match[1].str()) != shots.end())) {
+                fs::remove(entry.path());
+            }
+        }
+    }
+
     void take(GameDriver& game, std::string_view shot) {
-        const auto number = _numbers.find(std::string(shot));
+        const auto number = _numbers.find(shot);
         if (number == _numbers.end()) {
             throw std::logic_error(fmt::format("No picture on the road is called '{}'.", shot));
         }
-        const platform::Bitmap picture = game.screenshot();
-        writePng(_folder / fileName(number->second, shot), picture);
-        _thumbnails[number->second] = shrink(picture, std::max(1, picture.height() / THUMBNAIL_HEIGHT));
+        writePng(_folder / fileName(number->second, shot), game.screenshot());
     }
 
-    bool has(const std::string& shot) const { return _thumbnails.contains(_numbers.at(shot)); }
+    bool has(const std::string& shot) const { return fs::exists(_folder / fileName(shot)); }
     std::string fileName(int number, std::string_view shot) const {
         return fmt::format("{}-{:02}-{}.png", _layout, number, shot);
     }
     std::string fileName(const std::string& shot) const { return fileName(_numbers.at(shot), shot); }
-    int count() const { return static_cast<int>(_thumbnails.size()); }
 
-    /// Every picture taken, small, in the order of their numbers, each marked with its number.
-    void writeSheet() const {
-        if (_thumbnails.empty()) {
-            return;
-        }
-        constexpr int GAP = 6;
-        constexpr int COLUMNS = 6;
+    /// Every picture of the layout in the folder, small, in the order of their numbers, each marked with its number.
+    /// The number of pictures.
+    int writeSheet() const {
+        std::map<int, platform::Bitmap> thumbnails;
         int width = 0;
         int height = 0;
-        for (const auto& [number, thumbnail] : _thumbnails) {
+        for (const auto& [shot, number] : _numbers) {
+            const fs::path file = _folder / fileName(number, shot);
+            if (!fs::exists(file)) {
+                continue;
+            }
+            const platform::Bitmap picture = desktop::decodePng(readFile(file), file.string());
+            const platform::Bitmap& thumbnail = thumbnails[number] =
+                shrink(picture, std::max(1, picture.height() / THUMBNAIL_HEIGHT));
             width = std::max(width, thumbnail.width());
             height = std::max(height, thumbnail.height());
         }
+        if (thumbnails.empty()) {
+            return 0;
+        }
+        constexpr int GAP = 6;
+        constexpr int COLUMNS = 6;
         const int slots = static_cast<int>(_numbers.size());
         const int rows = (slots + COLUMNS - 1) / COLUMNS;
         platform::Bitmap sheet(GAP + COLUMNS * (width + GAP), GAP + rows * (height + GAP),
                                platform::Rgba::of(0x56607A));
-        for (const auto& [number, thumbnail] : _thumbnails) {
+        for (const auto& [number, thumbnail] : thumbnails) {
             const int x = GAP + (number - 1) % COLUMNS * (width + GAP);
             const int y = GAP + (number - 1) / COLUMNS * (height + GAP);
             sheet.copyPixels(thumbnail, {0, 0, thumbnail.width(), thumbnail.height()}, x, y);
             drawNumber(sheet, number, x, y);
         }
         writePng(_folder / fmt::format("{}-sheet.png", _layout), sheet);
+        return static_cast<int>(thumbnails.size());
     }
 
 private:
@@ -670,7 +756,6 @@ private:
     fs::path _folder;
     std::string _layout;
     std::map<std::string, int, std::less<>> _numbers;
-    std::map<int, platform::Bitmap> _thumbnails;
 };
 
 struct Options {
@@ -678,41 +763,100 @@ struct Options {
     std::string out = "build/tour";
     /// Walks whose name holds this, or all.
     std::string only;
+    /// Walks at once, each in a process of its own.
+    int jobs = 1;
 };
 
-/// Walks one layout's road; the number of walks that failed.
-int tour(Device device, const Options& options) {
+std::string layoutOf(Device device) {
     std::ostringstream name;
     name << device;
-    const std::string layout = name.str();
-    const std::vector<Walk> walks = road();
-    Album album(options.out, layout, walks);
-    int failed = 0;
-    for (const Walk& walk : walks) {
-        if (!options.only.empty() && walk.name.find(options.only) == std::string::npos) {
-            continue;
+    return name.str();
+}
+
+/// What the pictures of a walk that stopped short would have been called.
+std::string missingShots(const Album& album, const Walk& walk) {
+    std::vector<std::string> missing;
+    for (const std::string& shot : walk.shots) {
+        if (!album.has(shot)) {
+            missing.push_back(album.fileName(shot));
         }
-        const auto start = std::chrono::steady_clock::now();
-        try {
-            GameDriver game(walk.options(device));
-            game.setSnapper([&](std::string_view shot) { album.take(game, shot); });
-            walk.run(game);
-            fmt::print("[{}] {}: {:.0f} s\n", layout, walk.name, wallSeconds(start));
-        } catch (const std::exception& error) {
-            ++failed;
-            std::vector<std::string> missing;
-            for (const std::string& shot : walk.shots) {
-                if (!album.has(shot)) {
-                    missing.push_back(album.fileName(shot));
-                }
+    }
+    return fmt::format("{}", fmt::join(missing, ", "));
+}
+
+/// Walks one stretch of one layout's road in this process, and says how it went: whether it reached its end.
+bool walkOne(Device device, Album& album, const Walk& walk) {
+    const auto start = std::chrono::steady_clock::now();
+    try {
+        GameDriver game(walk.options(device));
+        game.setSnapper([&](std::string_view shot) { album.take(game, shot); });
+        walk.run(game);
+        fmt::print("[{}] {}: {:.0f} s\n", layoutOf(device), walk.name, wallSeconds(start));
+        return true;
+    } catch (const std::exception& error) {
+        fmt::print("[{}] {}: FAILED after {:.0f} s, without {}\n    {}\n", layoutOf(device), walk.name,
+                   wallSeconds(start), missingShots(album, walk), error.what());
+        return false;
+    }
+}
+
+/// A walk of one layout, run in a child process so that not even a crash stops the tour.
+struct Job {
+    Device device;
+    const Walk* walk;
+};
+
+/// Every walk of every layout, then each layout's sheet; the number of walks that failed.
+int walkTheRoad(const Options& options) {
+    const std::vector<Walk> walks = road();
+    std::map<Device, Album> albums;
+    std::vector<Job> jobs;
+    for (const Device device : options.devices) {
+        Album& album = albums.try_emplace(device, options.out, layoutOf(device), walks).first->second;
+        if (options.only.empty()) {
+            album.clear();
+        }
+        for (const Walk& walk : walks) {
+            if (options.only.empty() || walk.name.find(options.only) != std::string::npos) {
+                album.clear(walk.shots);
+                jobs.push_back({device, &walk});
             }
-            fmt::print("[{}] {}: FAILED after {:.0f} s, without {}\n    {}\n", layout, walk.name, wallSeconds(start),
-                       fmt::join(missing, ", "), error.what());
+        }
+    }
+    int failed = 0;
+    std::map<pid_t, Job> running;
+    const auto reap = [&] {
+        int status = 0;
+        const pid_t child = wait(&status);
+        const Job job = running.extract(child).mapped();
+        if (WIFSIGNALED(status)) {
+            fmt::print("[{}] {}: CRASHED with signal {}, without {}\n", layoutOf(job.device), job.walk->name,
+                       WTERMSIG(status), missingShots(albums.at(job.device), *job.walk));
+        }
+        failed += !WIFEXITED(status) || WEXITSTATUS(status) != 0;
+    };
+    for (const Job& job : jobs) {
+        while (std::ssize(running) >= std::max(1, options.jobs)) {
+            reap();
         }
         std::fflush(stdout);
+        const pid_t child = fork();
+        if (child < 0) {
+            throw std::runtime_error("Cannot start a process for a walk.");
+        }
+        if (child == 0) {
+            const bool walked = walkOne(job.device, albums.at(job.device), *job.walk);
+            std::fflush(stdout);
+            std::exit(walked ? 0 : 1);
+        }
+        running.emplace(child, job);
     }
-    album.writeSheet();
-    fmt::print("[{}] {} pictures in {}\n", layout, album.count(), options.out);
+    while (!running.empty()) {
+        reap();
+    }
+    for (const auto& [device, album] : albums) {
+        fmt::print("[{}] {} pictures in {}\n", layoutOf(device), album.writeSheet(), options.out);
+    }
     return failed;
 }
 
@@ -728,14 +872,12 @@ int main(int argc, char** argv) {
             ->transform(CLI::CheckedTransformer(devices, CLI::ignore_case));
         app.add_option("--out", options.out, "the folder for the pictures");
         app.add_option("--only", options.only, "walks whose name holds this text");
+        app.add_option("--jobs", options.jobs, "walks at once, each in a process of its own");
         CLI11_PARSE(app, argc, argv);
 
         fs::create_directories(options.out);
         const auto start = std::chrono::steady_clock::now();
-        int failed = 0;
-        for (const Device device : options.devices) {
-            failed += tour(device, options);
-        }
+        const int failed = walkTheRoad(options);
         fmt::print("The tour took {:.0f} s; {} walks failed.\n", wallSeconds(start), failed);
         return failed == 0 ? 0 : 1;
     } catch (const std::exception& error) {
