@@ -7,7 +7,6 @@
 
 #include "app/Config.h"
 #include "contexts/OptionsComponent.h"
-#include "controls/map/AbilitySet.h"
 #include "controls/map/AvatarMenuIntro.h"
 #include "controls/map/CharacterDialogue.h"
 #include "controls/map/MapWizard.h"
@@ -20,6 +19,7 @@
 #include "models/game_modes/GameMode.h"
 #include "shell/App.h"
 #include "support/game/GameDriver.h"
+#include "support/game/MapWalk.h"
 #include "views/game/GameScreen.h"
 #include "views/map/MapScreen.h"
 #include "views/options/OptionsScreen.h"
@@ -44,8 +44,6 @@ constexpr double BUDGET_MS = 1000.0 / 60;
 constexpr int TEXT_CREDITS = 52;
 constexpr int TEXT_GOT_IT = 1018;
 constexpr int TEXT_CLOSE = 1020;
-constexpr int TEXT_RACE = 2152;
-constexpr int TEXT_PRICE = 2204;
 /// Game seconds of each race once its countdown is over.
 constexpr double RACE_SECONDS = 15;
 
@@ -123,21 +121,21 @@ public:
 
         _road.enter("map arrival");
         _game.tap(_game.stagePoint());
-        MapScreen& map = waitForMap();
+        MapScreen& map = support::waitForMap(_game);
         _game.waitUntil([&] { return map.avatarMenu() && map.avatarMenu()->y() < app::Config::stageHeight() / 2; },
                         "the driver choice");
         _game.run(1);
         _road.enter("map intro");
         _game.tap(*map.avatarMenu()->buttons().front());
         _game.run(4);
-        dismissDialogue(map);
+        support::dismissDialogue(_game, map);
         _game.waitUntil([&] { return !map.signs().front()->isLocked() && !map.motion().isScrolling(); },
                         "the first sign to open", 15);
         _game.run(1);
 
         _road.enter("map dialogue");
         openSign(map, 0);
-        dismissDialogue(map);
+        support::dismissDialogue(_game, map);
         race("1");
 
         MapScreen& back = afterRace("1");
@@ -149,9 +147,9 @@ public:
         _road.enter("map wizard");
         openSign(back, 1);
         if (back.dialogue()->visible()) {
-            dismissDialogue(back);
+            support::dismissDialogue(_game, back);
         }
-        _game.waitUntil([&] { return wizardIsUp(back); }, "the wizard");
+        _game.waitUntil([&] { return support::wizardIsUp(back); }, "the wizard");
         _game.run(1);
         if (back.wizard()->step() == controls::map::MapWizard::STEP_MASCOT_MENU) {
             _game.tap(*back.wizard()->mascotMenu().cards().front());
@@ -161,12 +159,9 @@ public:
         }
         // On a phone the lesson comes over the wizard.
         if (back.dialogue()->visible()) {
-            dismissDialogue(back);
+            support::dismissDialogue(_game, back);
         }
-        _game.tap(_game.waitFor<controls::map::AbilitySet>([](auto& set) { return set.abilityId() == 0; }));
-        _game.waitForText(Locale::text(TEXT_PRICE));
-        _game.run(0.5);
-        _game.tapText(Locale::text(TEXT_RACE));
+        support::hireTheSet(_game, 0);
         race("2");
         MapScreen& last = afterRace("2");
 
@@ -194,32 +189,12 @@ public:
     }
 
 private:
-    MapScreen& waitForMap() {
-        _game.waitForScreen("map");
-        auto& map = dynamic_cast<MapScreen&>(*_game.context().getScreen("map"));
-        _game.waitUntil([&] { return map.isScreenReady(); }, "the map to fade in");
-        return map;
-    }
-
-    void dismissDialogue(MapScreen& map) {
-        _game.waitUntil([&] { return map.dialogue()->visible() && map.dialogue()->isReady(); }, "a dialogue");
-        for (int tries = 0; tries < 3 && map.dialogue()->visible(); ++tries) {
-            _game.tap(_game.stagePoint());
-            _game.run(0.6);
-        }
-        _game.waitUntil([&] { return !map.dialogue()->visible(); }, "the dialogue to go");
-    }
-
     /// The first tap on a sign may only choose it; the next one opens it, with a word of its rival or the wizard.
     void openSign(MapScreen& map, std::size_t sign) {
         for (int tries = 0; tries < 3 && !map.dialogue()->visible() && !map.wizard()->visible(); ++tries) {
             _game.tap(*map.signs()[sign]);
             _game.run(1);
         }
-    }
-
-    static bool wizardIsUp(MapScreen& map) {
-        return !map.wizard()->isHiding() && map.wizard()->y() < app::Config::stageHeight() / 2;
     }
 
     /// The lessons explain themselves as they go; each hint is given time to go before the next is looked for.
@@ -252,7 +227,7 @@ private:
         _road.enter("results " + number);
         _game.dismissResults(60);
         _road.enter("map return " + number);
-        MapScreen& map = waitForMap();
+        MapScreen& map = support::waitForMap(_game);
         _road.enter("map flash " + number);
         if (_game.runUntil([&] { return map.resultFlash()->isReady(); }, 10)) {
             _game.run(1);
@@ -271,7 +246,7 @@ private:
         _game.run(1);
         // A mission that is still shut says so.
         if (map.dialogue()->visible()) {
-            dismissDialogue(map);
+            support::dismissDialogue(_game, map);
         }
     }
 
