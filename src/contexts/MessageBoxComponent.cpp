@@ -23,10 +23,11 @@ void MessageBoxComponent::onInit() {
 
 int MessageBoxComponent::showMessageBox(const std::string& message, const std::string& messageIcon,
                                         const std::vector<std::string>& buttonLabels, std::vector<Callback> callbacks,
-                                        const std::vector<std::string>& icons) {
+                                        const std::vector<std::string>& icons,
+                                        const std::optional<scene::Rect>& keepClear) {
     context().showScreen(SCREEN);
     context().callMediatorFunction(SCREEN, &mediators::MessageBoxScreenMediator::setupMessageBox, message, messageIcon,
-                                   buttonLabels, icons);
+                                   buttonLabels, icons, keepClear);
     callbacks.resize(BUTTON_COUNT);
     _callbacks = std::move(callbacks);
     return ++_boxesShown;

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "contexts/ContextComponent.h"
+#include "scene/Geometry.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,10 +16,11 @@ public:
     using Callback = std::function<void()>;
 
     /// Replaces the box on display, if any. There are at most two buttons, the left one first.
-    /// Icons name regions of the box's page; "" stands for none. Answers the number of this box, for isShowing.
+    /// Icons name regions of the box's page; "" stands for none. The box keeps clear of `keepClear` on the stage.
+    /// Answers the number of this box, for isShowing.
     int showMessageBox(const std::string& message, const std::string& messageIcon,
                        const std::vector<std::string>& buttonLabels, std::vector<Callback> callbacks,
-                       const std::vector<std::string>& icons = {});
+                       const std::vector<std::string>& icons = {}, const std::optional<scene::Rect>& keepClear = {});
     void hideMessageBox();
     /// Whether a box asked for now would show at once and cover none: the box has loaded, and none is on display.
     bool isFree() const;

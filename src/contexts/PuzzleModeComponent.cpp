@@ -23,8 +23,23 @@ using zintar::localization::Locale;
 constexpr int TEXT_TOO_FEW_COINS = 2200;
 constexpr int TEXT_TOO_FEW_GEMS = 2201;
 constexpr int TEXT_CONFIRM_SET = 2204;
+constexpr int TEXT_CONFIRM_FREE_SET = 2205;
+constexpr int TEXT_CONFIRM_COIN_SET = 2206;
+constexpr int TEXT_CONFIRM_GEM_SET = 2207;
 constexpr int TEXT_BACK_OUT = 1017;
 constexpr int TEXT_START = 2152;
+
+/// The text with each `{name}` in it replaced.
+std::string fillIn(std::string text, std::initializer_list<std::pair<std::string_view, std::string>> values) {
+    for (const auto& [name, value] : values) {
+        const std::string placeholder = "{" + std::string(name) + "}";
+        for (std::size_t at = text.find(placeholder); at != std::string::npos;
+             at = text.find(placeholder, at + value.size())) {
+            text.replace(at, placeholder.size(), value);
+        }
+    }
+    return text;
+}
 
 } // namespace
 
@@ -100,17 +115,37 @@ void PuzzleModeComponent::onLevelChanged(const app::PuzzleChoice& choice) {
 void PuzzleModeComponent::onAbilityChanged(int abilitySetId) {
     // Saved before the question, so that backing out keeps the new choice.
     Models::puzzleModule().setLastUsedAbilitySet(abilitySetId);
-    confirmAbilitySet();
+    confirmAbilitySet(abilitySetId);
 }
 
-void PuzzleModeComponent::confirmAbilitySet() {
+std::string PuzzleModeComponent::confirmQuestion(int abilitySetId) const {
+    const models::AbilitySet* set = _rules->findAbilitySet(abilitySetId);
+    if (!set) {
+        return Locale::text(TEXT_CONFIRM_SET);
+    }
+    int question = TEXT_CONFIRM_FREE_SET;
+    if (set->cost > 0 && set->currency == models::CURRENCY_COINS) {
+        question = TEXT_CONFIRM_COIN_SET;
+    } else if (set->cost > 0 && set->currency == models::CURRENCY_GEMS) {
+        question = TEXT_CONFIRM_GEM_SET;
+    }
+    return fillIn(Locale::text(question), {{"kit", Locale::text(set->title)}, {"price", std::to_string(set->cost)}});
+}
+
+void PuzzleModeComponent::confirmAbilitySet(int abilitySetId) {
+    // The question names the kit and its price, and leaves the kit's card in view.
+    std::optional<scene::Rect> card;
+    if (const auto* map = dynamic_cast<const views::map::MapScreen*>(context().getScreen(SCREEN_MAP))) {
+        card = map->abilityCardBounds(abilitySetId);
+    }
     _messageBox.showMessageBox(
-        Locale::text(TEXT_CONFIRM_SET), {}, {Locale::text(TEXT_BACK_OUT), Locale::text(TEXT_START)},
+        confirmQuestion(abilitySetId), {}, {Locale::text(TEXT_BACK_OUT), Locale::text(TEXT_START)},
         {[this] { _messageBox.hideMessageBox(); },
          [this] {
              _messageBox.hideMessageBox();
              context().callMediatorFunction(SCREEN_MAP, &mediators::map::MapScreenMediator::requestStartGame);
-         }});
+         }},
+        {}, card);
 }
 
 void PuzzleModeComponent::onMascotChanged(int mascotId) {

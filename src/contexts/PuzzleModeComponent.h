@@ -20,6 +20,9 @@ public:
     /// Neither is owned; both outlive the component.
     PuzzleModeComponent(MessageBoxComponent& messageBox, NotificationComponent& notifications);
 
+    /// Asked of a chosen set before its race: it names the kit, and its price unless it is free.
+    std::string confirmQuestion(int abilitySetId) const;
+
 protected:
     void onInit() override;
 
@@ -37,7 +40,7 @@ private:
     /// Whether the chosen set can be paid for; explains why not, when it cannot.
     bool canPayForAbilitySet();
     void startRace(const app::PuzzleChoice& choice);
-    void confirmAbilitySet();
+    void confirmAbilitySet(int abilitySetId);
 
     MessageBoxComponent& _messageBox;
     NotificationComponent& _notifications;

@@ -169,8 +169,8 @@ TEST_F(CampaignTest, EveryStoryLineHasItsTextAndItsSpeaker) {
 }
 
 TEST_F(CampaignTest, TheMapsOwnTextsExist) {
-    for (const int id :
-         {1017, 2152, 2002, 2200, 2201, 2204, 2300, 2301, 2302, 2303, 2304, 10650, 10651, 10652, 10653, 10654}) {
+    for (const int id : {1017, 2152, 2002, 2200, 2201, 2204, 2205, 2206, 2207, 2300, 2301, 2302, 2303, 2304, 10650,
+                         10651, 10652, 10653, 10654}) {
         EXPECT_FALSE(Locale::text(id).empty()) << id;
     }
     // Joined to numbers without blanks, so they carry their own.

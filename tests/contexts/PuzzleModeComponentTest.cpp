@@ -1,3 +1,5 @@
+#include "contexts/PuzzleModeComponent.h"
+
 #include "app/Publisher.h"
 #include "contexts/Flow.h"
 #include "foundation/localization/Locale.h"
@@ -92,7 +94,7 @@ TEST_F(PuzzleFlowTest, AChosenSetIsSavedBeforeTheQuestionAndBackingOutKeepsIt) {
     showMap(game);
     Publisher::send_p(Publisher::PUZZLE_ABILITY_CHANGED, 2);
     EXPECT_EQ(models::Models::puzzleModule().lastUsedAbilitySet(), 2);
-    game.waitForText(Locale::text(2204));
+    game.waitForText(game.context().getComponentByType<contexts::PuzzleModeComponent>()->confirmQuestion(2));
     game.run(1);
     game.tapText(Locale::text(1017));
     game.waitForScreenToGo("msg");

@@ -147,6 +147,23 @@ struct FlashTest : testing::TestWithParam<Device> {
 
     void tap() { stage.game.tap(stage.game.stagePoint(0.5, 0.5)); }
 
+    /// Under the flash's rows and stars, and on the stage: not down among the map's crowd.
+    void expectThePromptClear() {
+        const auto& field = flash->prompt().text();
+        const scene::Rect prompt = field.transformTo(nullptr).apply(field.textBounds());
+        EXPECT_TRUE(support::inside({0, 0, stage.width(), stage.height()}, prompt));
+        for (auto* image : stage.game.findAll<zintar::display::Image>()) {
+            const std::string name = stage.nameOf(image->texture());
+            if (name.starts_with("star_big") || name.starts_with("result_")) {
+                EXPECT_LE(image->getBounds(nullptr).bottom(), prompt.y) << name;
+            }
+        }
+        for (const auto* row : stage.game.findAll<ResultNotification>()) {
+            EXPECT_LE(row->getBounds(nullptr).bottom(), prompt.y);
+        }
+        EXPECT_LT(prompt.y, stage.height() * 0.9);
+    }
+
     std::vector<std::string> stars() {
         std::vector<std::string> names;
         for (auto* image : stage.game.findAll<zintar::display::Image>()) {
@@ -181,6 +198,7 @@ TEST_P(FlashTest, StarsFlyInAndTheFlashWaitsForItsRowsBeforeItCanBeDismissed) {
         EXPECT_DOUBLE_EQ(rows[i]->y(), 125 + static_cast<double>(i) * rows[i]->height()) << i;
     }
     stage.run(1.5);
+    expectThePromptClear();
     stage.snap("flash");
     tap();
     EXPECT_TRUE(flash->isHiding());
@@ -214,8 +232,59 @@ TEST_P(FlashTest, StarsOfTheHardLineAreRedAndAFailIsShownAsSuch) {
     stage.run(1);
     flash->trigger(0, "archie", false);
     EXPECT_EQ(stars(), (std::vector<std::string>(3, "star_big_off")));
-    stage.run(2.5);
+    stage.run(3);
+    expectThePromptClear();
     stage.snap("flash-fail");
+}
+
+TEST_P(FlashTest, TheStarsLieClearOfThePlayerInEveryPose) {
+    for (const std::string avatar : {"archie", "edith"}) {
+        for (int stars = 0; stars <= 3; ++stars) {
+            SCOPED_TRACE(avatar + " " + std::to_string(stars));
+            flash->trigger(stars, avatar, false);
+            stage.game.waitUntil([&] { return flash->isReady(); }, "the flash to build up");
+            // The last star is still on its way when a flash without rows is ready.
+            stage.run(0.5);
+            auto* player = stage.game.find<zintar::display::Image>([&](auto& image) {
+                const std::string name = stage.nameOf(image.texture());
+                return name.starts_with("result_male_") || name.starts_with("result_female_");
+            });
+            ASSERT_NE(player, nullptr);
+            std::vector<scene::Rect> bodies;
+            for (auto* star : stage.game.findAll<zintar::display::Image>(
+                     [&](auto& image) { return stage.nameOf(image.texture()).starts_with("star_big"); })) {
+                // The star's body, without the tips of its points.
+                const scene::Rect bounds = star->getBounds(nullptr);
+                bodies.push_back({bounds.x + 10, bounds.y + 10, bounds.width - 20, bounds.height - 20});
+            }
+            ASSERT_EQ(bodies.size(), 3U);
+            EXPECT_EQ(stage.game.pixelsShownWithin(*player, bodies), std::vector<int>(3, 0));
+            if (avatar == "edith" && stars == 3) {
+                stage.snap("flash-cheer");
+            }
+            tap();
+            stage.run(1);
+        }
+    }
+}
+
+TEST_P(FlashTest, EachFlashRisesALittleFromTheMiddleOfTheStage) {
+    const scene::Point middle = stage.game.stagePoint();
+    for (const int stars : {2, ResultFlash::NO_STARS}) {
+        SCOPED_TRACE(stars);
+        flash->trigger(stars, "archie", false);
+        EXPECT_EQ(flash->content().position(), middle);
+        stage.run(0.4);
+        EXPECT_GT(flash->content().y(), middle.y - 78);
+        EXPECT_LT(flash->content().y(), middle.y);
+        stage.run(0.5);
+        EXPECT_EQ(flash->content().position(), (middle - scene::Point{0, 78}));
+        // Dismissed, it sinks to the stage's bottom edge before the next one comes.
+        stage.game.waitUntil([&] { return flash->isReady(); }, "the flash to build up");
+        tap();
+        stage.run(1);
+        EXPECT_EQ(flash->content().y(), stage.height());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, FlashTest, testing::Values(Device::Desktop, Device::Phone, Device::Tablet));

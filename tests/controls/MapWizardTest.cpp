@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using namespace controls::map;
@@ -181,6 +183,69 @@ TEST(MapWizardBanners, ASetWithoutABannerOfItsOwnFliesTheFirst) {
     }
     EXPECT_EQ(banners, (std::vector<std::string>{"ability_banner_0", "ability_banner_1", "ability_banner_2"}));
     EXPECT_EQ(wizard->abilityMenu().cards()[0]->costLine(), "Free");
+}
+
+TEST_P(MapWizardTest, TheLastRiderIsMarkedAndArrowsShowWhichWayTheStripGoesOn) {
+    const std::vector<MascotRecord> all = mascots();
+    open(all[2].stars);
+    MascotMenu& menu = wizard->mascotMenu();
+    // As the map does with the plimbo of the last race, once it has loaded.
+    wizard->selectMascot(all[1].id);
+    stage.game.tap(wizard->backButton());
+    ASSERT_EQ(wizard->step(), MapWizard::STEP_MASCOT_MENU);
+    const auto settle = [&] {
+        for (int frame = 0; frame < 90; ++frame) {
+            wizard->update(1.0 / 60);
+            stage.game.frame();
+        }
+    };
+    settle();
+    EXPECT_TRUE(menu.chosenMark().visible());
+    EXPECT_EQ(menu.chosenMark().position(), menu.cards()[1]->position());
+    stage.snap("wizard-last-rider");
+
+    const scene::Rect page = menu.swipeBox().getBounds(nullptr);
+    const scene::Rect panel = wizard->getBounds(nullptr);
+    const auto cut = [&] {
+        return std::ranges::any_of(menu.cards(), [&](const auto& card) {
+            const scene::Rect box = card->getBounds(nullptr);
+            return box.x < page.right() && box.right() > page.right();
+        });
+    };
+    ASSERT_TRUE(cut()) << "the strip reaches past the page";
+    EXPECT_FALSE(menu.scrollBack().visible());
+    ASSERT_TRUE(menu.scrollOn().visible());
+    EXPECT_TRUE(support::inside(panel, menu.scrollOn().getBounds(nullptr)));
+    for (int tap = 0; tap < 10 && menu.scrollOn().visible(); ++tap) {
+        stage.game.tap(menu.scrollOn());
+        settle();
+    }
+    EXPECT_FALSE(menu.scrollOn().visible()) << "at the strip's far end";
+    EXPECT_TRUE(menu.scrollBack().visible());
+    EXPECT_FALSE(cut());
+    const scene::Rect last = menu.cards().back()->getBounds(nullptr);
+    EXPECT_LE(last.right(), page.right()) << "the last card in view";
+}
+
+TEST_P(MapWizardTest, EveryAbilityNameFitsItsCardInOneSizeBesideItsIcon) {
+    open(0);
+    std::vector<double> sizes;
+    for (const auto& card : wizard->abilityMenu().cards()) {
+        // Inside the dashed border of the face, with a margin.
+        const scene::Rect inner = card->face().getBounds(nullptr).inflated(-16);
+        for (const auto& [icon, name] : card->abilityRows()) {
+            const scene::Rect ink = name->transformTo(nullptr).apply(name->textBounds());
+            EXPECT_TRUE(support::inside(inner, ink)) << name->text();
+            EXPECT_GE(ink.x, icon->getBounds(nullptr).right() + 4) << name->text() << " stands clear of its icon";
+            sizes.push_back(name->shownFontSize());
+        }
+    }
+    if (stage.portrait()) {
+        EXPECT_TRUE(sizes.empty()) << "a portrait card shows the icons alone";
+        return;
+    }
+    ASSERT_FALSE(sizes.empty());
+    EXPECT_EQ(*std::ranges::min_element(sizes), *std::ranges::max_element(sizes));
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, MapWizardTest, testing::Values(Device::Desktop, Device::Phone, Device::Tablet));

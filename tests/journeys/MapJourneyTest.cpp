@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 using support::controlsInView;
@@ -45,6 +47,14 @@ protected:
         game.snap(shot);
         game.tap(game.stagePoint());
         game.waitUntil([&] { return !map.resultFlash()->visible(); }, "the flash to go");
+    }
+
+    /// Waits for the train to come to rest at the sign that the puzzle arrow points at.
+    static void expectTrainAtTheArrow(GameDriver& game, MapScreen& map) {
+        const int next = map.state().nextIncompletePuzzleIndex;
+        ASSERT_NE(next, views::map::NONE);
+        const double stop = map.motion().trainTarget(*map.signs()[next]);
+        game.waitUntil([&] { return std::abs(map.train()->x() - stop) < 1; }, "the train at the arrow's sign", 10);
     }
 };
 
@@ -176,6 +186,7 @@ TEST_P(MapJourney, BackFromTheFirstWinTheNextSignOpensAfterTheFlash) {
     game.run(3);
     EXPECT_FALSE(map.signs()[1]->isLocked());
     EXPECT_TRUE(map.puzzleArrow()->visible());
+    expectTrainAtTheArrow(game, map);
     EXPECT_EQ(map.statBar()->coins().value(), coins);
     game.snap("map-journey-unlocked");
 }
@@ -285,7 +296,13 @@ TEST_P(MapJourney, TheAirshipComesAfterAWinAndLeavesWithItsBonusRace) {
     EXPECT_FALSE(after.airship()->visible());
     EXPECT_TRUE(after.puzzleArrow()->visible());
     EXPECT_EQ(models::Models::puzzleModule().lastPuzzle(), 3);
+    expectTrainAtTheArrow(game, after);
     game.snap("map-journey-airship-gone");
+
+    game.restart();
+    MapScreen& again = fromTheTitleToTheMap(game);
+    EXPECT_EQ(again.state().nextIncompletePuzzleIndex, 3);
+    expectTrainAtTheArrow(game, again);
 }
 
 TEST_P(MapJourney, AWinOnTheLastPuzzleEndsTheStoryAndLeavesThePlayerOnTheMap) {

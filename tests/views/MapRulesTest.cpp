@@ -79,6 +79,31 @@ TEST_F(MapRulesTest, FirstStarsMakeTheFollowingSignPendingUntilItsUnlockIsPlayed
     EXPECT_EQ(replay.villainPlacements, std::vector<int>{2});
 }
 
+TEST_F(MapRulesTest, TheMapIsFoundAtTheOpenSignAfterTheLastOneWon) {
+    struct Case {
+        int lastPuzzle;
+        std::vector<int> stars;
+        bool unlockNext;
+        int target;
+        int mission;
+    };
+    for (const Case& back : {
+             // Again after a new start or a bonus race, and across into an opened mission.
+             Case{2, {3, 2}, false, 2, 0},
+             Case{5, {2, 2, 2, 1, 1}, false, 5, 1},
+             // Still pending, or shut behind its gate, or not won: the sign raced last.
+             Case{2, {3, 2}, true, 1, 0},
+             Case{5, {1, 1, 1, 1, 1}, false, 4, 0},
+             Case{2, {3}, false, 1, 0},
+             // A sign raced again far behind the one to play.
+             Case{1, {3, 3, 3}, false, 0, 0},
+         }) {
+        SCOPED_TRACE(back.lastPuzzle);
+        EXPECT_EQ(returnFrom(back.lastPuzzle, back.stars, back.unlockNext).target, back.target);
+        EXPECT_EQ(state.currentMission, back.mission);
+    }
+}
+
 TEST_F(MapRulesTest, ASignBehindAStarGateIsForgottenAndTheNextArrowRefuses) {
     const ProgressResult result = returnFrom(5, {1, 1, 1, 1, 1});
     EXPECT_EQ(state.unlockPuzzle, NONE);
@@ -98,6 +123,30 @@ TEST_F(MapRulesTest, ASignBehindAStarGateIsForgottenAndTheNextArrowRefuses) {
     input.place = false;
     EXPECT_FALSE(refresh({1, 1, 1, 1, 1}).locked[5]);
     EXPECT_EQ(nextArrowAction(state), ArrowAction::RefuseStars);
+}
+
+TEST_F(MapRulesTest, TheBadgeCountsOnlyTheStarsThatAPressAsksFor) {
+    struct Case {
+        std::vector<int> stars;
+        int mission;
+        ArrowAction press;
+        int badge;
+    };
+    for (const Case& gate : {
+             // The second mission is open and has a sign to race: the lock asks for that race, not for stars.
+             Case{{2, 2, 2, 1, 1, 1}, 1, ArrowAction::RefusePlayFirst, 0},
+             Case{{1, 1, 1, 1, 1}, 0, ArrowAction::RefuseStars, 3},
+             Case{{2, 2, 2, 1, 1, 1, 1, 1, 1, 1}, 1, ArrowAction::RefuseStars, 3},
+             Case{{3, 3, 3, 3, 3, 3, 3, 3, 3, 3}, 1, ArrowAction::Scroll, 0},
+         }) {
+        SCOPED_TRACE(gate.mission);
+        refresh(gate.stars);
+        state.currentMission = gate.mission;
+        const NextArrowLook look = arrowVisibility(state).look;
+        EXPECT_EQ(nextArrowAction(state), gate.press);
+        EXPECT_EQ(look.badge, gate.badge > 0);
+        EXPECT_EQ(look.starsMissing, gate.badge);
+    }
 }
 
 TEST_F(MapRulesTest, EnoughStarsOpenTheNextMission) {
@@ -144,7 +193,8 @@ TEST_F(MapRulesTest, TheHardGroupOpensWithEveryNormalSignAndEnoughStars) {
     EXPECT_EQ(nextArrowAction(state), ArrowAction::RefuseHard);
     EXPECT_EQ(modeChangeAction(state, GROUP_HARD), ArrowAction::RefuseHard);
     EXPECT_TRUE(arrowVisibility(state).look.locked);
-    EXPECT_FALSE(arrowVisibility(state).look.badge);
+    EXPECT_TRUE(arrowVisibility(state).look.badge);
+    EXPECT_EQ(arrowVisibility(state).look.starsMissing, 5);
 
     state.starsUntilHardMode = starsUntilHardMode(10, 15);
     EXPECT_EQ(state.starsUntilHardMode, 0);
@@ -213,9 +263,10 @@ TEST(MapTutorialTest, TheFirstHookThatAppliesIsSet) {
     const MapState normal{.mode = std::string(GROUP_NORMAL)};
     const std::vector<AbilitySetPrice> sets{{0, 0}, {0, 250}, {1, 3}, {1, 2}};
 
+    // The wizard's first visit explains both of its steps before the first is taken.
     const TutorialHook second =
         tutorialHook(normal, {.signIndex = 1, .puzzleId = 2, .mascotCount = 2, .newMascot = true}, sets);
-    EXPECT_EQ(second.step, TutorialStep::AbilityMenu);
+    EXPECT_EQ(second.step, TutorialStep::AnimatingIn);
     EXPECT_EQ(second.comment, 0);
     EXPECT_EQ(tutorialHook(normal, {.signIndex = 1, .puzzleId = 2, .mascotCount = 1}, sets).step,
               TutorialStep::AnimatingIn);

@@ -3,6 +3,7 @@
 #include "app/Config.h"
 #include "app/Publisher.h"
 #include "contexts/Flow.h"
+#include "contexts/PuzzleModeComponent.h"
 #include "controls/map/AbilitySet.h"
 #include "controls/map/MascotSelect.h"
 #include "foundation/janitor/Janitor.h"
@@ -12,6 +13,7 @@
 #include "models/game_modes/PuzzleMode.h"
 #include "models/user_profile/PuzzleModeModule.h"
 #include "support/game/GameDriver.h"
+#include "views/shell/MessageBoxScreen.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +21,9 @@ namespace {
 
 using support::Device;
 using support::GameDriver;
+using views::map::MapControls;
 using views::map::MapScreen;
+using zintar::localization::Locale;
 
 /// The map alone, on the puzzle mode, with a profile of that many stars on each of the first signs.
 struct MapScreenTest : testing::TestWithParam<Device> {
@@ -72,10 +76,12 @@ void dismissDialogue(GameDriver& game, MapScreen& map) {
     game.waitUntil([&] { return !map.dialogue()->visible(); }, "the dialogue to go");
 }
 
-/// A normal group with every star of its first mission, standing there.
+/// A normal group with every star of its first mission, standing there: at its fourth sign, as at its last the train
+/// would wait at the next mission's first.
 std::vector<int> firstMissionDone() {
     return {3, 3, 3, 3, 3};
 }
+constexpr int STANDING_SIGN = 4;
 
 TEST_P(MapScreenTest, ALockedSignOnlyExplains) {
     GameDriver game(options({3}, 1));
@@ -95,7 +101,7 @@ TEST_P(MapScreenTest, ALockedSignOnlyExplains) {
 }
 
 TEST_P(MapScreenTest, OnlyALongSwipeTurnsToTheNextMission) {
-    GameDriver game(options(firstMissionDone(), 5));
+    GameDriver game(options(firstMissionDone(), STANDING_SIGN));
     MapScreen& map = show(game);
     game.waitUntil([&] { return map.isScreenReady(); }, "the map");
     game.run(2);
@@ -119,7 +125,7 @@ TEST_P(MapScreenTest, OnlyALongSwipeTurnsToTheNextMission) {
 }
 
 TEST_P(MapScreenTest, ASwipeBesideTheOpenWizardLeavesItsSignChosen) {
-    GameDriver game(options(firstMissionDone(), 5));
+    GameDriver game(options(firstMissionDone(), STANDING_SIGN));
     MapScreen& map = show(game);
     game.waitUntil([&] { return map.isScreenReady() && !map.motion().isScrolling(); }, "the map");
     game.run(1);
@@ -231,7 +237,7 @@ TEST_P(MapScreenTest, TheAirshipTakesTheWizardToABonusRace) {
     // Two plimbos are free, so the wizard asks which rides along first.
     game.tap(game.waitFor<controls::map::MascotSelect>([](auto& card) { return card.getId() == 52; }));
     game.tap(game.waitFor<controls::map::AbilitySet>([](auto& set) { return set.abilityId() == 0; }));
-    game.waitForText(zintar::localization::Locale::text(2204));
+    game.waitForText(game.context().getComponentByType<contexts::PuzzleModeComponent>()->confirmQuestion(0));
     game.run(0.5);
     game.tapText(zintar::localization::Locale::text(2152));
     game.waitUntil([&] { return started; }, "the bonus race");
@@ -267,7 +273,120 @@ TEST_P(MapScreenTest, AnUnknownSavedGroupOpensTheDefaultOne) {
     }
 }
 
+/// The map's overlays on every stage.
+struct MapOverlayTest : MapScreenTest {};
+
+TEST_P(MapOverlayTest, TheDialoguesPromptStandsInItsWindowClearOfTheLineAndTheSpeaker) {
+    GameDriver game(options({3, 3}, 2));
+    MapScreen& map = show(game);
+    game.waitUntil([&] { return map.isScreenReady(); }, "the map");
+    for (const char* speaker : {"dialogue_posy", "dialogue_winch", "dialogue_baron", "dialogue_plimbos"}) {
+        // The longest line of the map's own.
+        map.dialogue()->trigger(speaker, zintar::localization::Locale::text(13306));
+        game.run(1.5);
+        map.dialogue()->animateOut();
+        const auto& field = map.dialogue()->prompt().text();
+        const scene::Rect prompt = field.transformTo(nullptr).apply(field.textBounds());
+        EXPECT_TRUE(support::inside(map.dialogue()->window().getBounds(nullptr).inflated(-8), prompt)) << speaker;
+        const auto& line = map.dialogue()->textField();
+        for (const scene::Rect& box :
+             {line.transformTo(nullptr).apply(line.textBounds()), map.dialogue()->picture().getBounds(nullptr)}) {
+            EXPECT_FALSE(support::overlap(prompt, box)) << speaker;
+        }
+        game.snap(std::string("map-prompt-") + speaker);
+        map.dialogue()->animateOut();
+        game.run(0.6);
+    }
+}
+
+TEST_P(MapOverlayTest, TheQuestionBeforeARaceNamesTheKitAndItsPriceAndLeavesItsCardInView) {
+    GameDriver game(options({3, 3, 3}, 3));
+    MapScreen& map = show(game);
+    game.waitUntil([&] { return map.isScreenReady() && !map.motion().isScrolling(); }, "the map");
+    game.run(1);
+    game.tap(*map.signs()[2]);
+    game.waitUntil([&] { return !map.wizard()->isHiding() && !map.dialogue()->visible(); }, "the wizard");
+    game.run(1);
+    if (map.wizard()->step() == controls::map::MapWizard::STEP_MASCOT_MENU) {
+        game.tap(*map.wizard()->mascotMenu().cards().front());
+        game.run(0.5);
+    }
+    const auto& flow = *game.context().getComponentByType<contexts::PuzzleModeComponent>();
+    const scene::Rect stage{0, 0, app::Config::stageWidth(), app::Config::stageHeight()};
+    // The free set, one of coins and one of gems.
+    const std::array<std::pair<int, std::string>, 3> sets{{{0, "on the house"}, {1, "700 coins"}, {2, "5 gems"}}};
+    for (const auto& [id, price] : sets) {
+        const auto& card = *map.wizard()->abilityMenu().cards()[static_cast<std::size_t>(id)];
+        const scene::Rect cardBounds = card.getBounds(nullptr);
+        game.tap(card);
+        const std::string question = flow.confirmQuestion(id);
+        EXPECT_NE(question.find(price), std::string::npos) << question;
+        EXPECT_EQ(question.find("ire"), std::string::npos) << "nothing is hired: " << question;
+        game.waitForText(question);
+        game.run(1);
+        const auto& box = dynamic_cast<views::MessageBoxScreen&>(*game.context().getScreen("msg")).box();
+        const scene::Rect boxBounds = box.getBounds(nullptr);
+        EXPECT_TRUE(support::inside(stage, boxBounds)) << id;
+        EXPECT_FALSE(support::overlap(boxBounds, cardBounds)) << "set " << id;
+        EXPECT_GE(box.scaleX(), 0.6) << "still to be read";
+        game.snap("map-question-" + std::to_string(id));
+        game.tapText(zintar::localization::Locale::text(1017));
+        game.waitForScreenToGo("msg");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, MapOverlayTest, testing::Values(Device::Desktop, Device::Phone, Device::Tablet),
+                         testing::PrintToStringParamName());
+
 INSTANTIATE_TEST_SUITE_P(Layouts, MapScreenTest, testing::Values(Device::Desktop, Device::Phone),
+                         testing::PrintToStringParamName());
+
+struct MapGateTest : MapScreenTest {};
+
+TEST_P(MapGateTest, TheLockedArrowsBadgeCountsWhatAPressAsksForAndStandsClear) {
+    struct Case {
+        const char* gate;
+        std::vector<int> stars;
+        int lastPuzzle;
+        bool badge;
+    };
+    for (const Case& gate : {
+             // The second mission is open with a sign to race: the lock waits for that race.
+             Case{"race first", {2, 2, 2, 1, 1, 1}, 6, false},
+             Case{"stars first", {1, 1, 1, 1, 1}, 5, true},
+         }) {
+        SCOPED_TRACE(gate.gate);
+        GameDriver game(options(gate.stars, gate.lastPuzzle));
+        MapScreen& map = show(game);
+        game.waitUntil([&] { return map.isScreenReady() && !map.motion().isScrolling(); }, "the map");
+        game.run(3);
+        MapControls& controls = *map.controls();
+        ASSERT_TRUE(controls.nextHolder().visible());
+        EXPECT_EQ(controls.badgeVisible(), gate.badge);
+        const scene::Point corner = game.stagePoint(1, 1);
+        const scene::Rect stage{0, 0, corner.x, corner.y};
+        EXPECT_TRUE(support::inside(stage, support::stageBox(controls.nextArrow())));
+        if (controls.previousHolder().visible()) {
+            EXPECT_TRUE(support::inside(stage, support::stageBox(controls.previousArrow())));
+        }
+        if (gate.badge) {
+            const scene::Rect badge = support::stageBox(controls.badge());
+            EXPECT_TRUE(support::inside(stage, badge));
+            for (const scene::Node* piece :
+                 std::initializer_list<const scene::Node*>{map.villain(), map.train(), map.airship()}) {
+                EXPECT_FALSE(piece->visible() && support::overlap(badge, support::stageBox(*piece)))
+                    << typeid(*piece).name();
+            }
+        }
+        game.snap(std::string("map-gate-") + (gate.badge ? "stars" : "race"));
+        game.tap(controls.nextArrow());
+        game.waitUntil([&] { return map.dialogue()->visible() && map.dialogue()->isReady(); }, "the refusal");
+        EXPECT_EQ(map.dialogue()->shownText(),
+                  gate.badge ? Locale::text(10651) + controls.badgeText() + Locale::text(10652) : Locale::text(10650));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, MapGateTest, testing::Values(Device::Desktop, Device::Phone, Device::Tablet),
                          testing::PrintToStringParamName());
 
 } // namespace

@@ -18,7 +18,6 @@ constexpr double BADGE_IN_TIME = 1;
 constexpr double BADGE_FADE_TIME = 0.5;
 constexpr double CHARACTER_RISE = 52;
 constexpr double CHARACTER_DROP = 50;
-constexpr double RAIL_SPREAD = 40;
 constexpr double BANNER_RUSH_TIME = 1.2;
 
 scene::Scheduler& juggler() {
@@ -75,8 +74,7 @@ void AnimationComponent::animateLargeSimOut(Character* character, sim::SimContro
     cannon.setCannonAnimation(Cannon::ANIMATE_OUT);
     Cannon* spread = &cannon;
     janitor().jugglerDelayCall(
-        juggler(), [spread] { spread->railPos(app::Config::stageWidth() - RAIL_SPREAD, 0, scene::ease::inOut); },
-        timing("railOutDelay"));
+        juggler(), [spread] { spread->spreadRails(scene::ease::inOut); }, timing("railOutDelay"));
     janitor().tween(juggler(), badge, BADGE_FADE_TIME, scene::ease::in).fadeTo(0);
 }
 

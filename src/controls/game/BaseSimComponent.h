@@ -35,6 +35,8 @@ public:
     double height() const;
     sim::SimControl& simControl() const { return *_sim; }
     const std::shared_ptr<sim::SimControl>& sharedSimControl() const { return _sim; }
+    /// None until the subclass has made it.
+    Character* character() const { return _character.get(); }
 
     bool isSimComponent() const override { return true; }
 

@@ -293,7 +293,11 @@ void Cannon::animateIn() {
 }
 
 void Cannon::animateOut() {
-    railPos(app::Config::stageWidth(), 0, scene::ease::in);
+    spreadRails(scene::ease::in);
+}
+
+void Cannon::spreadRails(scene::Easing easing) {
+    railPos(app::Config::stageWidth(), 0, easing);
 }
 
 void Cannon::setCannonAnimation(int state) {

@@ -66,6 +66,8 @@ public:
     void railPos(double spaceBetween, double alpha, scene::Easing easing);
     void animateIn();
     void animateOut();
+    /// Parks the rails just past the stage's edges, where nothing of them or their flags shows.
+    void spreadRails(scene::Easing easing);
     /// Takes 0 to 3; any other state is ignored.
     void setCannonAnimation(int state);
     int cannonAnimation() const { return _state; }

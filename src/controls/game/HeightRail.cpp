@@ -55,6 +55,12 @@ void HeightRail::reset(double position) {
     renumber();
 }
 
+void HeightRail::moveFlagsTo(scene::Container& layer) {
+    if (showsFlags()) {
+        layer.addChild(_flagContainer);
+    }
+}
+
 void HeightRail::renumber() {
     for (int i = 0; i < FLAG_COUNT; ++i) {
         const int rows = ROWS_PER_FLAG * (_wrapCount + TOP_FLAG_GAPS - i);

@@ -28,6 +28,9 @@ public:
     int wrapCount() const { return _wrapCount; }
     const NumberField& flag(int index) const { return *_flags[index]; }
     bool showsFlags() const { return _flagContainer->parent() != nullptr; }
+    /// Lets the flags stand on a layer of their own, above whatever lies over the rail's side; the layer is to follow
+    /// the rail. Flags that are not shown stay so.
+    void moveFlagsTo(scene::Container& layer);
 
 private:
     void renumber();

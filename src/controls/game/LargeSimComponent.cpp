@@ -6,6 +6,7 @@
 #include "controls/character/Mascot.h"
 #include "controls/game/AnimationComponent.h"
 #include "controls/game/Cannon.h"
+#include "controls/game/HeightRail.h"
 #include "controls/game/RankNumber.h"
 #include "controls/sim/SimControl.h"
 #include "models/Models.h"
@@ -17,14 +18,16 @@ namespace controls {
 
 namespace {
 
-constexpr double CHARACTER_INSET = 100;
+/// The driver stands in the corner between the cannon and the right wall, small enough to stay below the lowest aim
+/// and inside the wall, so that neither the guide nor the rail's bulbs ever go behind it.
+constexpr double CHARACTER_SCALE = 0.7;
+constexpr double CHARACTER_INSET = 102;
 constexpr double CHARACTER_BELOW = 50;
 constexpr double RAY_INSET = 40;
 constexpr double RAY_LIFT = 20;
 constexpr double BADGE_INSET = 15;
 constexpr double BADGE_Y = 535;
 constexpr double MASCOT_SINK = 17;
-constexpr double RAIL_SPREAD = 40;
 constexpr int RAY_BIG_CLEAR = 20;
 constexpr int RAY_CLEAR = 17;
 constexpr double RAY_BIG_SCALE = 1.4;
@@ -40,6 +43,7 @@ LargeSimComponent::LargeSimComponent(GameScreenHost& gameScreen, int id, double 
     _sim->setPosition(x, y);
 
     _character = make<Character>(true);
+    _character->setScale(CHARACTER_SCALE);
     _character->setPosition(x + width() - CHARACTER_INSET, app::Config::stageHeight() + CHARACTER_BELOW);
     _mascot = make<Mascot>();
     _mascot->setX(x);
@@ -86,6 +90,11 @@ void LargeSimComponent::onLoadComplete() {
     gameScreen().addComponentChild(GameScreenHost::Z_ORDER_RAILS, _rails);
     gameScreen().addComponentChild(GameScreenHost::Z_ORDER_CANNON_REAR, _cannonBack);
     gameScreen().addComponentChild(GameScreenHost::Z_ORDER_CANNON_FORE, _cannonFront);
+    // Over the caution rail, which the flags pass as the board climbs, so that their numbers stay readable.
+    _flags = make<display::Sprite>();
+    _cannon->railLeft()->moveFlagsTo(*_flags);
+    gameScreen().addComponentChild(GameScreenHost::Z_ORDER_HEIGHT_FLAGS, _flags);
+    followLeftRail();
     // The mascot rides on the cannon.
     janitor().addChild(*_cannonBack, _mascot);
     _sim->setVisible(false);
@@ -136,6 +145,13 @@ void LargeSimComponent::update(double deltaTime) {
     _cannon->update(deltaTime, !gameScreen().isPaused());
     _jitter.update(deltaTime);
     lineUpCannon();
+    followLeftRail();
+}
+
+void LargeSimComponent::followLeftRail() {
+    if (_flags && _flags->parent()) {
+        _flags->setPosition(_flags->parent()->globalToLocal(_cannon->railLeft()->localToGlobal({0, 0})));
+    }
 }
 
 void LargeSimComponent::lineUpCannon() {
@@ -164,7 +180,7 @@ void LargeSimComponent::onGameScreenHide() {
 }
 
 void LargeSimComponent::onGameScreenAnimateIn() {
-    _cannon->railPos(app::Config::stageWidth() - RAIL_SPREAD, 0, scene::ease::inOut);
+    _cannon->spreadRails(scene::ease::inOut);
 }
 
 void LargeSimComponent::onGameScreenAnimateOut() {

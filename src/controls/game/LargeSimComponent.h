@@ -37,6 +37,8 @@ public:
     Cannon& cannon() const { return *_cannon; }
     RankNumber* rank() const { return _rank.get(); }
     const Jitter& jitter() const { return _jitter; }
+    /// The height flags' layer, made at load.
+    display::Sprite* flags() const { return _flags.get(); }
 
 protected:
     void reactToTick(int cleared, int received) override;
@@ -46,10 +48,13 @@ protected:
 private:
     /// The bubbles that the cannon holds ride with it.
     void lineUpCannon();
+    /// The layer of the height flags stands where the left rail is.
+    void followLeftRail();
 
     std::shared_ptr<display::Sprite> _rails;
     std::shared_ptr<display::Sprite> _cannonBack;
     std::shared_ptr<display::Sprite> _cannonFront;
+    std::shared_ptr<display::Sprite> _flags;
     Jitter _jitter;
     std::shared_ptr<Cannon> _cannon;
     std::shared_ptr<RayBurstComplex> _ray;

@@ -5,7 +5,9 @@
 #include "models/Models.h"
 #include "simulation/config/SimConfig.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace controls::map {
 
@@ -36,6 +38,14 @@ AbilityMenu::AbilityMenu(const zintar::display::PageAsset& page, const ButtonSou
         }
         _cards.push_back(add<AbilitySet>(page, sounds, set["id"].integer(), set["title"].integer(),
                                          set["currency"].integer(0), set["cost"].integer(0), abilities));
+    }
+    // The abilities' names of all three cards in one size: the largest in which the longest fits.
+    double nameSize = std::numeric_limits<double>::infinity();
+    for (const auto& card : _cards) {
+        nameSize = std::min(nameSize, card->nameSize());
+    }
+    for (const auto& card : _cards) {
+        card->setNameSize(nameSize);
     }
     const double cardWidth = _cards.front()->width();
     const double cardHeight = _cards.front()->height();

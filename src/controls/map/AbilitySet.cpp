@@ -3,6 +3,7 @@
 #include "app/Config.h"
 #include "foundation/localization/Locale.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace controls::map {
@@ -36,7 +37,9 @@ constexpr double L_LIST_TOP = 62;
 constexpr double L_ROW_STEP = 44;
 constexpr double L_ICON_LEFT = 18;
 constexpr double L_NAME_LEFT = 64;
-constexpr double L_NAME_RIGHT = 14;
+/// The names keep inside the dashed border of the face, and clear of the widest icon.
+constexpr double L_NAME_RIGHT = 20;
+constexpr double L_NAME_GAP = 8;
 constexpr double L_NAME_HEIGHT = 30;
 constexpr double L_NAME_SIZE = 20;
 constexpr double L_BANNER_BOTTOM = 14;
@@ -110,18 +113,27 @@ void AbilitySet::buildLandscape(const std::string& title, int abilityId,
     _cost->setFontSize(L_COST_SIZE);
 
     const auto& locale = zintar::localization::Locale::instance();
+    double nameLeft = L_NAME_LEFT;
     for (std::size_t i = 0; i < abilities.size(); ++i) {
         const double middle = L_LIST_TOP + L_ROW_STEP * (static_cast<double>(i) + 0.5);
         const auto icon = _content->add<zintar::display::Image>(_page[abilities[i]->imageSmall]);
         icon->setPosition(L_ICON_LEFT, std::round(middle - icon->height() / 2));
-        const auto name = _content->add<zintar::display::TextField>(width - L_NAME_LEFT - L_NAME_RIGHT, L_NAME_HEIGHT,
+        nameLeft = std::max(nameLeft, std::ceil(icon->x() + icon->width() + L_NAME_GAP));
+        const auto name = _content->add<zintar::display::TextField>(0, L_NAME_HEIGHT,
                                                                     locale.getText(abilities[i]->title), L_NAME_SIZE);
         name->setHAlign(scene::HAlign::Left);
         name->setAutoScale(true);
-        name->setPosition(L_NAME_LEFT, std::round(middle - L_NAME_HEIGHT / 2));
+        name->setY(std::round(middle - L_NAME_HEIGHT / 2));
         _abilityParts.push_back(icon);
         _abilityParts.push_back(name);
+        _rows.emplace_back(icon, name);
     }
+    // The names start in one column, after the widest icon.
+    for (const auto& [icon, name] : _rows) {
+        name->setX(nameLeft);
+        name->setWidth(width - nameLeft - L_NAME_RIGHT);
+    }
+    setNameSize(nameSize());
 
     const int banner = abilityId >= 0 && abilityId < BANNER_COUNT ? abilityId : 0;
     _banner = _content->add<zintar::display::Image>(_page["ability_banner_" + std::to_string(banner)]);
@@ -146,6 +158,20 @@ void AbilitySet::addCost(zintar::display::Sprite& parent, double x, double y, do
     _cost->setWidth(textWidth);
     _cost->setHAlign(scene::HAlign::Left);
     _cost->setPosition(left + iconWidth, y);
+}
+
+double AbilitySet::nameSize() const {
+    double size = L_NAME_SIZE;
+    for (const auto& [icon, name] : _rows) {
+        size = std::min(size, name->shownFontSize());
+    }
+    return size;
+}
+
+void AbilitySet::setNameSize(double size) {
+    for (const auto& [icon, name] : _rows) {
+        name->setFontSize(size);
+    }
 }
 
 void AbilitySet::setLock(bool locked) {

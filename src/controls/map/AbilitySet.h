@@ -25,6 +25,17 @@ public:
     bool isLocked() const { return _locked; }
     int abilityId() const { return _abilityId; }
     const std::string& costLine() const { return _cost->text(); }
+    /// The card's face, which everything on it stays inside.
+    const zintar::display::Image& face() const { return *_face; }
+    /// In landscape, each ability's icon and its name beside it; none in portrait.
+    const std::vector<std::pair<std::shared_ptr<zintar::display::Image>, std::shared_ptr<zintar::display::TextField>>>&
+    abilityRows() const {
+        return _rows;
+    }
+    /// The size that the abilities' names fit in, the largest that is no more than their own.
+    double nameSize() const;
+    /// One size for every name, so that those of the three cards agree.
+    void setNameSize(double size);
 
     /// Picks the set, as a tap does.
     void click() override { bubbleEvent(ABILITY_SET_SELECTED, _abilityId); }
@@ -56,6 +67,7 @@ private:
     std::shared_ptr<zintar::display::Image> _currency;
     std::shared_ptr<zintar::display::TextField> _cost;
     std::vector<std::shared_ptr<scene::Node>> _abilityParts;
+    std::vector<std::pair<std::shared_ptr<zintar::display::Image>, std::shared_ptr<zintar::display::TextField>>> _rows;
 };
 
 } // namespace controls::map

@@ -12,7 +12,10 @@ namespace controls::map {
 namespace {
 
 constexpr double SHADE_ALPHA = 0.45;
-constexpr double PROMPT_MARGIN = 10;
+/// The prompt is written at the foot of the window, below the text, where nothing of the map can be under it.
+constexpr double PROMPT_SIZE = 20;
+constexpr double PROMPT_BAND = 24;
+constexpr double PROMPT_BOTTOM = 11;
 
 constexpr double TEXT_LEFT = 22;
 constexpr double TEXT_TOP = 16;
@@ -20,7 +23,7 @@ constexpr double TEXT_SIZE = 23;
 /// What the text leaves of the window's width: the margins, and in landscape the speaker too.
 constexpr double TEXT_INSET_PORTRAIT = 44;
 constexpr double TEXT_INSET_LANDSCAPE = 146;
-constexpr double TEXT_INSET_HEIGHT = 32;
+constexpr double TEXT_INSET_HEIGHT = 32 + PROMPT_BAND;
 
 constexpr double SHOW_FADE = 0.5;
 constexpr double SHOW_SLIDE = 1;
@@ -83,7 +86,7 @@ CharacterDialogue::CharacterDialogue(const zintar::display::PageAsset& page,
     _speech->setX(std::round((width - windowWidth) / 2));
     _speech->setY(restY());
     _continue = add<controls::ContinueText>();
-    _continue->setPosition((width - ContinueText::WIDTH) / 2, height - PROMPT_MARGIN - ContinueText::HEIGHT);
+    _continue->setFontSize(PROMPT_SIZE);
     setVisible(false);
     setTouchable(false);
 }
@@ -108,6 +111,8 @@ void CharacterDialogue::trigger(const std::string& character, std::string text, 
     } else {
         _picture->setPosition(windowWidth - pictureWidth + 14, windowHeight - pictureHeight - 11);
     }
+
+    placePrompt(target);
 
     setVisible(true);
     setTouchable(true);
@@ -182,6 +187,13 @@ void CharacterDialogue::reveal(std::size_t characters) {
 
 std::string CharacterDialogue::shownText() const {
     return _fullText.substr(0, prefixBytes(_fullText, _typed));
+}
+
+void CharacterDialogue::placePrompt(double windowY) {
+    const scene::Rect text = _continue->text().textBounds();
+    const double middle = _text->x() + _text->width() / 2;
+    _continue->setPosition(_speech->x() + std::round(middle - ContinueText::WIDTH / 2),
+                           windowY + _window->height() - PROMPT_BOTTOM - text.bottom());
 }
 
 double CharacterDialogue::restY() const {

@@ -28,6 +28,9 @@ public:
     /// The text shown so far.
     std::string shownText() const;
     const zintar::display::TextField& textField() const { return *_text; }
+    const zintar::display::Sprite& window() const { return *_window; }
+    const zintar::display::Image& picture() const { return *_picture; }
+    const controls::ContinueText& prompt() const { return *_continue; }
     bool isReady() const { return _ready; }
 
 private:
@@ -35,6 +38,8 @@ private:
     /// Stands the text, once typed out in full, in the middle of the window's height.
     void placeText();
     void reveal(std::size_t characters);
+    /// By the window, once it has come up to `windowY`.
+    void placePrompt(double windowY);
     double restY() const;
 
     zintar::display::PageAsset _page;

@@ -3,6 +3,7 @@
 #include "app/Config.h"
 #include "foundation/localization/Locale.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace controls::map {
@@ -25,6 +26,29 @@ constexpr double BOX_TEXT_SIZE = 20;
 constexpr double BOX_MARGIN = 12;
 constexpr double SMALL_STAR_SCALE = 0.37;
 constexpr double STAR_GAP = 4;
+
+/// Little stars that march round the card of the plimbo chosen last.
+constexpr controls::SelectionBorder::Settings CHOSEN_MARK{.count = 16,
+                                                          .borderScale = 1,
+                                                          .minScale = 0.16,
+                                                          .maxScale = 0.28,
+                                                          .marchSpeed = 0.06,
+                                                          .alpha = 1,
+                                                          .rotationSpeed = 0.4,
+                                                          .rotationSpeedVariance = 0.2,
+                                                          .scaleSpeed = 0.8,
+                                                          .scaleSpeedVariance = 0.2,
+                                                          .scaleFrequency = 12,
+                                                          .r = 1,
+                                                          .g = 1,
+                                                          .b = 0.7};
+/// The arrows stand at the page's sides, over the cut cards, and take the strip most of a page on.
+constexpr double ARROW_DIP = 4;
+constexpr double ARROW_SHADOW = 6;
+constexpr double ARROW_FONT = 26;
+constexpr double SCROLL_SHARE = 0.8;
+/// Less than this much more strip is not worth an arrow.
+constexpr double SCROLL_SLACK = 2;
 
 } // namespace
 
@@ -76,8 +100,53 @@ MascotMenu::MascotMenu(const zintar::display::PageAsset& page, const ButtonSound
     _nextUnlockLine->setY(BOX_LINE_TOP);
     _nextUnlock->setVisible(false);
 
+    _chosenMark = strip.add<controls::SelectionBorder>(cardWidth, _cards.front()->height());
+    _chosenMark->setup(CHOSEN_MARK, page["star_big_on"]);
+    _chosenMark->setTouchable(false);
+    _chosenMark->setVisible(false);
+
+    _scrollBack =
+        add<PushButton>(page["button_circle_up"], page["button_circle_down"], sounds, "<", ARROW_DIP, ARROW_SHADOW);
+    _scrollOn =
+        add<PushButton>(page["button_circle_up"], page["button_circle_down"], sounds, ">", ARROW_DIP, ARROW_SHADOW);
+    for (const auto& [arrow, label] : {std::pair{_scrollBack.get(), "<"}, std::pair{_scrollOn.get(), ">"}}) {
+        // The label is set again to be centred in its new size.
+        arrow->setFontSize(ARROW_FONT);
+        arrow->setText(label);
+        arrow->setY(std::round((height - arrow->height()) / 2));
+    }
+    _scrollOn->setX(width - _scrollOn->width());
+    listen(*_scrollBack, PushButton::TRIGGERED, [this] { scrollBy(-1); });
+    listen(*_scrollOn, PushButton::TRIGGERED, [this] { scrollBy(1); });
+    showScrollArrows();
+
     listen(*this, MascotSelect::MASCOT_SELECTED, this, &MascotMenu::onSelected);
     listen(*_swipeBox, zintar::display::SwipeBox::TOUCH_CANCELLED, this, &MascotMenu::onTouchCancelled);
+}
+
+void MascotMenu::update(double deltaTime) {
+    _swipeBox->update(deltaTime);
+    _chosenMark->update(deltaTime);
+    showScrollArrows();
+}
+
+void MascotMenu::showScrollArrows() {
+    const double shown = -_swipeBox->container().x();
+    _scrollBack->setVisible(shown > SCROLL_SLACK);
+    _scrollOn->setVisible(_stripWidth - shown - _swipeBox->width() > SCROLL_SLACK);
+}
+
+void MascotMenu::scrollBy(double pages) {
+    const double shown = -_swipeBox->container().x();
+    const double furthest = std::max(0.0, _stripWidth - _swipeBox->width());
+    _swipeBox->moveTo(std::clamp(shown + pages * SCROLL_SHARE * _swipeBox->width(), 0.0, furthest), 0, false);
+}
+
+void MascotMenu::markChosen() {
+    _chosenMark->setVisible(_selected != nullptr);
+    if (_selected) {
+        _chosenMark->setPosition(_selected->position());
+    }
 }
 
 void MascotMenu::introAnimation() {
@@ -95,6 +164,7 @@ void MascotMenu::selectMascot(int id) {
     const auto found = std::ranges::find_if(_cards, [id](const auto& card) { return card->getId() == id; });
     MascotSelect& card = found == _cards.end() ? *_cards.front() : **found;
     _selected = &card;
+    markChosen();
     card.click();
 }
 
@@ -115,6 +185,7 @@ void MascotMenu::onSelected(const MascotChoice& choice) {
     for (const auto& card : _cards) {
         if (card->getId() == choice.id) {
             _selected = card.get();
+            markChosen();
             return;
         }
     }

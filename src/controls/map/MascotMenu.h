@@ -1,6 +1,8 @@
 #pragma once
 
 #include "controls/ButtonSounds.h"
+#include "controls/PushButton.h"
+#include "controls/SelectionBorder.h"
 #include "controls/map/MapRecords.h"
 #include "controls/map/MascotSelect.h"
 #include "display/SwipeBox.h"
@@ -10,14 +12,15 @@
 namespace controls::map {
 
 /// The wizard's first page: a strip of mascot cards in two rows that is swiped sideways, with a box over the next
-/// plimbo to be won.
+/// plimbo to be won. Stars march round the plimbo chosen last, and arrows at the page's sides show that the strip goes
+/// on that way, and take it there.
 class MascotMenu : public zintar::display::Sprite {
 public:
     /// Needs at least one mascot.
     MascotMenu(const zintar::display::PageAsset& page, const ButtonSounds& sounds,
                const std::vector<MascotRecord>& mascots, double width, double height);
 
-    void update(double deltaTime) { _swipeBox->update(deltaTime); }
+    void update(double deltaTime);
     /// Sweeps the strip toward the selected card, from whichever end is further from it.
     void introAnimation();
     /// The card of that mascot, or else the first, is picked as by a tap.
@@ -31,12 +34,20 @@ public:
     /// The card that the next-unlock box stands on, or none.
     const MascotSelect* nextUnlock() const { return _nextUnlockCard; }
     zintar::display::SwipeBox& swipeBox() const { return *_swipeBox; }
+    const MascotSelect* selectedCard() const { return _selected; }
+    const controls::SelectionBorder& chosenMark() const { return *_chosenMark; }
+    PushButton& scrollBack() const { return *_scrollBack; }
+    PushButton& scrollOn() const { return *_scrollOn; }
 
 private:
     void onSelected(const MascotChoice& choice);
     void onTouchCancelled();
     void placeNextUnlock(int starsTotal);
     double centredX(const MascotSelect& card) const;
+    void markChosen();
+    /// Glides the strip a page's width on, or back for a negative `pages`.
+    void scrollBy(double pages);
+    void showScrollArrows();
 
     zintar::display::PageAsset _page;
     std::shared_ptr<zintar::display::SwipeBox> _swipeBox;
@@ -50,6 +61,9 @@ private:
     std::shared_ptr<zintar::display::Sprite> _nextUnlock;
     std::shared_ptr<zintar::display::TextField> _nextUnlockLine;
     std::shared_ptr<zintar::display::Image> _nextUnlockStar;
+    std::shared_ptr<controls::SelectionBorder> _chosenMark;
+    std::shared_ptr<PushButton> _scrollBack;
+    std::shared_ptr<PushButton> _scrollOn;
 };
 
 } // namespace controls::map

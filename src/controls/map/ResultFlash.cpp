@@ -3,6 +3,7 @@
 #include "app/Config.h"
 #include "display/App.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace controls::map {
@@ -10,7 +11,8 @@ namespace controls::map {
 namespace {
 
 constexpr double SHADE_ALPHA = 0.45;
-constexpr double PROMPT_MARGIN = 10;
+/// The prompt stands this far under the flash's last row, or under its stars, clear of the map's crowd below.
+constexpr double PROMPT_GAP = 6;
 
 constexpr std::array<controls::RayLayer, 4> RAY_LAYERS{{
     {"glow_ray_2", 10, 20, 0.7, 0.55},
@@ -63,7 +65,7 @@ ResultFlash::ResultFlash(const zintar::display::PageAsset& page, std::vector<zin
     const double height = app::Config::stageHeight();
     _background = add<zintar::display::TouchBG>(width, height, [this] { animateOut(); }, SHADE_ALPHA);
     _container = add<zintar::display::Sprite>();
-    _container->setPosition(width / 2, height);
+    _container->setX(width / 2);
     _rays = _container->add<controls::RayBurstComplex>();
     _rays->addRayBursts(page, RAY_LAYERS);
     _banner = _container->add<zintar::display::Image>(page["result_complete"]);
@@ -75,7 +77,7 @@ ResultFlash::ResultFlash(const zintar::display::PageAsset& page, std::vector<zin
         star->setVisible(false);
     }
     _continue = add<controls::ContinueText>();
-    _continue->setPosition((width - ContinueText::WIDTH) / 2, height - PROMPT_MARGIN - ContinueText::HEIGHT);
+    _continue->setX(std::round((width - ContinueText::WIDTH) / 2));
     setVisible(false);
 }
 
@@ -111,6 +113,8 @@ void ResultFlash::trigger(int stars, const std::string& avatar, bool isHardMode)
 
     _rays->baseScale = RAY_SCALE_BY_LEVEL[static_cast<std::size_t>(level)];
     _rays->trigger(0);
+    // It rises a little from the middle, however far down the last dismissal left it.
+    _container->setPosition(app::Config::stageWidth() / 2, height / 2);
 
     bool missed = false;
     for (std::size_t k = 0; k < _stars.size(); ++k) {
@@ -136,6 +140,10 @@ void ResultFlash::trigger(int stars, const std::string& avatar, bool isHardMode)
     // with that row half way up the stage.
     const double rowsLanded =
         _notifications.empty() ? base : base + ROW_STAGGER * static_cast<double>(_notifications.size() - 1) + ROW_TIME;
+    const double rowsHeight =
+        _notifications.empty() ? 0 : _notifications.front()->height() * static_cast<double>(_notifications.size());
+    const double below = height / 2 - CONTAINER_RISE + ROW_TOP + rowsHeight + PROMPT_GAP;
+    _continue->setY(std::min(below - _continue->text().textBounds().y, height - ContinueText::HEIGHT));
     later(rowsLanded, [this] {
         _continue->show();
         _ready = true;

@@ -34,6 +34,9 @@ public:
     bool isHiding() const { return _animatingOut || !visible(); }
     bool isReady() const { return _ready; }
     void playResultSound();
+    /// Holds everything but the shade and the prompt; its origin is the middle of the player.
+    const zintar::display::Sprite& content() const { return *_container; }
+    const controls::ContinueText& prompt() const { return *_continue; }
 
 private:
     void flyStar(std::size_t index, bool earned, bool firstMissed, bool isHardMode);

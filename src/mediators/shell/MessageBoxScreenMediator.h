@@ -11,8 +11,9 @@ public:
     explicit MessageBoxScreenMediator(views::MessageBoxScreen& view);
 
     void setupMessageBox(const std::string& message, const std::string& messageIcon,
-                         const std::vector<std::string>& buttons, const std::vector<std::string>& icons) {
-        view().setupMessageBox(message, messageIcon, buttons, icons);
+                         const std::vector<std::string>& buttons, const std::vector<std::string>& icons,
+                         const std::optional<scene::Rect>& keepClear) {
+        view().setupMessageBox(message, messageIcon, buttons, icons, keepClear);
     }
 };
 

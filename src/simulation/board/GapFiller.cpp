@@ -63,6 +63,10 @@ void connectBubbles(const Gap& gap, Board& board, const Level& level, zintar::ut
 } // namespace
 
 void fillGaps(Board& board, const Level& level, zintar::util::Random& random) {
+    // Each group that reaches the top row has its highest bubble there, with nothing above to anchor to.
+    if (board.allHanging()) {
+        return;
+    }
     while (const std::optional<Gap> gap = findGap(board)) {
         connectBubbles(*gap, board, level, random);
     }

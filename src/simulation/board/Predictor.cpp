@@ -20,10 +20,13 @@ void Predictor::invalidate(int changes) {
     if (changes == 0) {
         return;
     }
+    // An output that is not valid has been cleared already: every prediction ends valid.
     for (Prediction& line : _aimLines) {
-        line.output.clear();
+        if (line.output.valid) {
+            line.output.clear();
+        }
     }
-    if ((changes & ChangeMask::GRID_CHANGED) != 0) {
+    if ((changes & ChangeMask::GRID_CHANGED) != 0 && _trial.output.valid) {
         _trial.output.clear();
     }
 }

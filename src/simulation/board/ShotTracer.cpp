@@ -7,8 +7,10 @@
 #include "simulation/grid/Grid.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <span>
 
 namespace simulation {
@@ -59,10 +61,10 @@ constexpr ColumnRange ANY_COLUMN{0, std::numeric_limits<int>::max()};
 class LineBand {
 public:
     LineBand(SimVector start, SimVector velocity, double reach, double radius)
-        : _spacing(2 * radius),
-          _slope(velocity.x / velocity.y / _spacing),
-          _origin((start.x - radius) / _spacing - start.y * _slope),
-          _halfWidth(reach * LINE_MARGIN * velocity.len() / std::abs(velocity.y) / _spacing),
+        : _perColumn(1 / (2 * radius)),
+          _slope(velocity.x / velocity.y * _perColumn),
+          _origin((start.x - radius) * _perColumn - start.y * _slope),
+          _halfWidth(reach * LINE_MARGIN * velocity.len() / std::abs(velocity.y) * _perColumn),
           _useful(std::isfinite(_origin) && std::isfinite(_slope) && std::isfinite(_halfWidth)) {}
 
     /// For the row at height `y` whose centres begin `xOffset` right of a long row's.
@@ -70,16 +72,20 @@ public:
         if (!_useful) {
             return {0, lastCol};
         }
-        const double crossing = _origin + y * _slope - xOffset / _spacing;
+        const double crossing = _origin + y * _slope - xOffset * _perColumn;
         const auto clamped = [lastCol](double column) {
-            return static_cast<int>(std::clamp(column, -1.0, static_cast<double>(lastCol + 1)));
+            return std::clamp(column, -1.0, static_cast<double>(lastCol + 1));
         };
-        return {std::max(0, clamped(std::ceil(crossing - _halfWidth))),
-                std::min(lastCol, clamped(std::floor(crossing + _halfWidth)))};
+        // Ceiling and floor by truncation, which costs less than the library's on a plain x86-64.
+        const double first = clamped(crossing - _halfWidth);
+        const double last = clamped(crossing + _halfWidth);
+        const int firstCol = static_cast<int>(first) + (static_cast<int>(first) < first ? 1 : 0);
+        const int lastColNear = static_cast<int>(last) - (static_cast<int>(last) > last ? 1 : 0);
+        return {std::max(0, firstCol), std::min(lastCol, lastColNear)};
     }
 
 private:
-    double _spacing;
+    double _perColumn;
     /// In columns.
     double _slope;
     double _origin;
@@ -92,6 +98,20 @@ struct Contact {
     const Bubble* bubble;
     double time;
 };
+
+/// A stretch of the flight, kept so that its landing cell can be looked for when it matters.
+struct Stretch {
+    SimVector start;
+    SimVector velocity;
+    /// As the contact left it.
+    SearchBox box;
+    Contact contact;
+    /// How many bubbles the shot had destroyed before it.
+    std::size_t destroyed;
+};
+
+/// Only the last stretch that enters an empty cell decides where the shot rests, so the earlier ones wait: this many.
+constexpr std::size_t WAITING_STRETCHES = 4;
 
 /// One run of `predictPath`.
 class ShotTracer {
@@ -184,6 +204,7 @@ private:
     void stop(double duration, SimVector end, const Bubble* hit) {
         _time += duration;
         logWaypoint(end);
+        _output.outCell = lastLandingCell();
         if (_output.outCell.valid()) {
             snapToGrid();
         } else if (hit != nullptr) {
@@ -202,13 +223,13 @@ private:
         }
     }
 
-    /// Marches for at most `duration`, noting the last empty cell entered on the way.
+    /// Marches for at most `duration`, and keeps the stretch to look for its landing cell later.
     Contact findNextPos(double duration) {
         const SimVector end = _start + _velocity * duration;
         SearchBox box{std::min(_start.x, end.x) - _margin, std::max(_start.x, end.x) + _margin,
                       std::min(_start.y, end.y) - _margin, std::max(_start.y, end.y) + _margin};
         const Contact contact = findContact(box, duration, end.x > _start.x);
-        findLandingCell(box, contact);
+        keepStretch({_start, _velocity, box, contact, _output.destroyedBubbles.size()});
         return contact;
     }
 
@@ -216,8 +237,9 @@ private:
     Contact findContact(SearchBox& box, double duration, bool movesRight) const {
         const double reach = _config.bubbleCollisionRadius + _config.bubbleRadius;
         Contact contact{nullptr, duration};
-        scan(box, _grid.getMaxOccupiedRow(), reach, ANY_COLUMN, [&](GridPos, SimVector centre, const Bubble* bubble) {
-            if (isPassable(bubble)) {
+        const int lastRow = _grid.getMaxOccupiedRow();
+        scan(_start, _velocity, box, lastRow, reach, ANY_COLUMN, [&](GridPos, SimVector centre, const Bubble* bubble) {
+            if (isPassable(bubble, _output.destroyedBubbles.size())) {
                 return;
             }
             const double time = collisionTime(_start, _velocity, centre, reach);
@@ -235,23 +257,48 @@ private:
         return contact;
     }
 
-    void findLandingCell(const SearchBox& box, const Contact& contact) {
-        const Bubble* hit = contact.bubble;
+    void keepStretch(const Stretch& stretch) {
+        if (_waiting == _stretches.size()) {
+            // The oldest cannot wait any longer; it still counts only if no later one enters a cell.
+            if (const std::optional<GridPos> cell = landingCell(_stretches.front())) {
+                _earlierLanding = *cell;
+            }
+            std::shift_left(_stretches.begin(), _stretches.end(), 1);
+            --_waiting;
+        }
+        _stretches[_waiting++] = stretch;
+    }
+
+    GridPos lastLandingCell() const {
+        for (std::size_t i = _waiting; i-- > 0;) {
+            if (const std::optional<GridPos> cell = landingCell(_stretches[i])) {
+                return *cell;
+            }
+        }
+        return _earlierLanding;
+    }
+
+    /// The empty cell that a stretch enters last, if any.
+    std::optional<GridPos> landingCell(const Stretch& stretch) const {
+        const Bubble* hit = stretch.contact.bubble;
         const int lastRow = hit != nullptr ? hit->row() + LANDING_RANGE : _grid.height();
         const double reach = _config.bubbleRadius * CELL_REACH;
         const ColumnRange columns =
             hit != nullptr ? ColumnRange{hit->col() - LANDING_RANGE, hit->col() + LANDING_RANGE} : ANY_COLUMN;
         double latest = -1;
-        scan(box, lastRow, reach, columns, [&](GridPos cell, SimVector centre, const Bubble* bubble) {
-            if (!isPassable(bubble)) {
-                return;
-            }
-            const double time = collisionTime(_start, _velocity, centre, reach);
-            if (precedes(time, contact) && time > latest) {
-                latest = time;
-                _output.outCell = cell;
-            }
-        });
+        std::optional<GridPos> landing;
+        scan(stretch.start, stretch.velocity, stretch.box, lastRow, reach, columns,
+             [&](GridPos cell, SimVector centre, const Bubble* bubble) {
+                 if (!isPassable(bubble, stretch.destroyed)) {
+                     return;
+                 }
+                 const double time = collisionTime(stretch.start, stretch.velocity, centre, reach);
+                 if (precedes(time, stretch.contact) && time > latest) {
+                     latest = time;
+                     landing = cell;
+                 }
+             });
+        return landing;
     }
 
     /// A time lies within the stretch, and strictly before its contact if it has one.
@@ -262,8 +309,9 @@ private:
     /// Visits in row-major order the cells whose centres lie in a box, which may shrink meanwhile, and among `columns`.
     /// It passes over those that lie so far from the stretch's line that their `collisionTime` with `reach` is -1.
     template <class Visit>
-    void scan(const SearchBox& box, int lastRow, double reach, ColumnRange columns, Visit visit) const {
-        const LineBand band(_start, _velocity, reach, _config.bubbleRadius);
+    void scan(SimVector start, SimVector velocity, const SearchBox& box, int lastRow, double reach, ColumnRange columns,
+              Visit visit) const {
+        const LineBand band(start, velocity, reach, _config.bubbleRadius);
         for (int row = 0; row <= std::min(lastRow, _grid.height() - 1); ++row) {
             const double y = _grid.getPos(row, 0).y;
             if (y > box.bottom) {
@@ -286,11 +334,11 @@ private:
         }
     }
 
-    /// A cell's content is nothing, or a bubble that the shot has destroyed.
-    bool isPassable(const Bubble* bubble) const {
-        const auto& destroyed = _output.destroyedBubbles;
+    /// A cell's content is nothing, or a bubble among the first `destroyed` that the shot has destroyed.
+    bool isPassable(const Bubble* bubble, std::size_t destroyed) const {
+        const auto earlier = std::span(_output.destroyedBubbles).first(destroyed);
         return bubble == nullptr ||
-               (bubble->type->destroyedOnContact && std::ranges::find(destroyed, bubble) != destroyed.end());
+               (bubble->type->destroyedOnContact && std::ranges::find(earlier, bubble) != earlier.end());
     }
 
     /// A shot that hugs a wall can miss the inset cell of a short row and would rest, unattached, one row too low.
@@ -301,7 +349,7 @@ private:
             return;
         }
         const GridPos above{row - 1, std::max(0, col - 1)};
-        if (isPassable(_grid.at(above))) {
+        if (isPassable(_grid.at(above), _output.destroyedBubbles.size())) {
             _output.outCell = above;
         }
     }
@@ -326,6 +374,10 @@ private:
     double _compression = 0;
     double _time = 0;
     bool _bounced = false;
+    std::array<Stretch, WAITING_STRETCHES> _stretches{};
+    std::size_t _waiting = 0;
+    /// From stretches that could not wait.
+    GridPos _earlierLanding = NO_CELL;
 };
 
 } // namespace

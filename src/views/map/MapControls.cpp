@@ -2,6 +2,7 @@
 
 #include "app/Config.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace views::map {
@@ -10,13 +11,12 @@ namespace {
 
 using app::Config;
 
-/// How far the arrows reach past the stage's edges when in.
-constexpr double ARROW_OVERLAP = 10;
 constexpr double ARROW_HEIGHT_SHARE = 0.36;
 constexpr double MODE_LIST_MARGIN = 10;
 constexpr double RATE_MARGIN = 3;
 constexpr double RATE_LEFT = 8;
-constexpr double BADGE_WIDTH = 60;
+/// Room for two digits at full size; more shrink.
+constexpr double BADGE_WIDTH = 40;
 constexpr double BADGE_HEIGHT = 28;
 constexpr double BADGE_FONT_SIZE = 22;
 constexpr double BADGE_GAP = 2;
@@ -46,8 +46,9 @@ MapControls::MapControls(const display::PageAsset& story, bool withRateButton) :
     _badgeText->setHAlign(scene::HAlign::Left);
     _badgeText->setX(star->width() + BADGE_GAP);
     _badgeText->setY((star->height() - BADGE_HEIGHT) / 2);
-    _badge->setPosition(-_nextButton->width() / 2 - star->width() / 2 - BADGE_WIDTH / 4,
-                        _nextButton->height() + BADGE_GAP);
+    // Over the arrow, where the sky is: below it run the train and the Baron's wagon.
+    _badge->setPosition(-(_nextButton->width() + star->width() + BADGE_GAP + BADGE_WIDTH) / 2,
+                        -std::max(star->height(), BADGE_HEIGHT) - BADGE_GAP);
     _badge->setVisible(false);
     _next->setPosition(Config::stageWidth() + _nextButton->width(), arrowY - _nextButton->height() / 2);
     _next->setVisible(false);
@@ -87,14 +88,15 @@ void MapControls::setBadgeCount(int starsMissing) {
 }
 
 void MapControls::animateArrowPrev(bool show, Callback callback, double time) {
-    slide(_previousSlide, *_previous, scene::property::X, show ? -ARROW_OVERLAP : -_previousButton->width(), show,
+    // In, an arrow stands whole against the stage's edge.
+    slide(_previousSlide, *_previous, scene::property::X, show ? 0 : -_previousButton->width(), show,
           std::move(callback), time);
 }
 
 void MapControls::animateArrowNext(bool show, Callback callback, double time) {
     const double width = _nextButton->width();
-    slide(_nextSlide, *_next, scene::property::X, Config::stageWidth() + (show ? ARROW_OVERLAP : width), show,
-          std::move(callback), time);
+    slide(_nextSlide, *_next, scene::property::X, Config::stageWidth() + (show ? 0 : width), show, std::move(callback),
+          time);
 }
 
 void MapControls::animateModeList(bool show, Callback callback, double time) {

@@ -42,6 +42,7 @@ public:
     void setBadgeCount(int starsMissing);
     const std::string& badgeText() const { return _badgeText->text(); }
     bool badgeVisible() const { return _badge->visible(); }
+    const scene::Node& badge() const { return *_badge; }
 
     // The slides. A slide in is the caller's to refuse; these only move.
     void animateArrowPrev(bool show, Callback callback = {}, double time = SHOW_TIME);

@@ -85,6 +85,16 @@ ProgressResult updateProgress(MapState& state, const ProgressInput& input) {
     if (state.unlockPuzzle != NONE && state.unlockPuzzle >= SIGNS_PER_MISSION * (state.unlockUptoMission + 1)) {
         state.unlockPuzzle = NONE;
     }
+    // Once the sign after the last one won is open, the train waits there, where its unlock took it: so the map is
+    // found as it was left, after a bonus race or a new start too.
+    if (result.target && input.stars[*result.target] > 0) {
+        const int next = *result.target + 1;
+        if (next == state.nextIncompletePuzzleIndex && next != state.unlockPuzzle &&
+            missionOf(next) <= state.unlockUptoMission) {
+            result.target = next;
+            state.currentMission = missionOf(next);
+        }
+    }
     result.hideVillain = !state.hasNextIncomplete() || (signCount > 0 && input.stars.back() > 0);
     return result;
 }
@@ -104,7 +114,12 @@ ArrowVisibility arrowVisibility(const MapState& state) {
     const bool playFirst = state.hasNextIncomplete() && state.currentMission >= state.unlockUptoMission;
     const bool hardClosed = state.isNormal() && state.isLastMission() && state.starsUntilHardMode > 0;
     arrows.look.locked = closedHere || playFirst || hardClosed;
-    arrows.look.badge = arrows.look.locked && state.starsUntilUnlock > 0;
+    // The badge counts what the arrow waits for: stars, and only when a press would ask for them.
+    const ArrowAction press = nextArrowAction(state);
+    arrows.look.starsMissing = press == ArrowAction::RefuseStars  ? state.starsUntilUnlock
+                               : press == ArrowAction::RefuseHard ? state.starsUntilHardMode
+                                                                  : 0;
+    arrows.look.badge = arrows.look.locked && arrows.look.starsMissing > 0;
     return arrows;
 }
 
@@ -192,8 +207,9 @@ TutorialHook tutorialHook(const MapState& state, const SelectionFacts& facts,
     if (!state.isNormal()) {
         return {};
     }
+    // The two steps are explained as the wizard first comes up, before either is taken.
     if (facts.signIndex == 1 && facts.stars == 0) {
-        return {facts.mascotCount == TUTORIAL_MASCOTS ? TutorialStep::AbilityMenu : TutorialStep::AnimatingIn, 0, {}};
+        return {TutorialStep::AnimatingIn, 0, {}};
     }
     if (facts.mascotCount == TUTORIAL_MASCOTS && facts.newMascot) {
         return {TutorialStep::AnimatingIn, 1, {}};

@@ -77,10 +77,12 @@ ProgressResult updateProgress(MapState& state, const ProgressInput& input);
 /// The normal stars still missing for the hard group, never below 0.
 int starsUntilHardMode(int starsForHardMode, int normalStars);
 
-/// Whether the next arrow wears its locked picture, and whether the star badge shows on it.
+/// Whether the next arrow wears its locked picture, and whether the star badge shows on it with the stars that a press
+/// would ask for.
 struct NextArrowLook {
     bool locked = false;
     bool badge = false;
+    int starsMissing = 0;
 };
 
 struct ArrowVisibility {

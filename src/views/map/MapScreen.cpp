@@ -620,7 +620,6 @@ void MapScreen::updatePuzzles(const std::vector<models::Puzzle>& puzzles, const 
     for (std::size_t k = 0; k < count; ++k) {
         _signs[k]->updateState(result.locked[k], input.stars[k]);
     }
-    _controls->setBadgeCount(_state.starsUntilUnlock);
     if (_state.unlockPuzzle == NONE) {
         showPuzzleArrow();
     }
@@ -893,6 +892,7 @@ void MapScreen::updateArrowVisibility() {
         apply(_controls->nextHolder(), arrows.next, &MapControls::animateArrowNext);
     }
     _controls->setNextLocked(arrows.look.locked, arrows.look.badge);
+    _controls->setBadgeCount(arrows.look.starsMissing);
 }
 
 void MapScreen::showPuzzleArrow() {
@@ -1023,6 +1023,18 @@ void MapScreen::onMissionClick(int mission) {
 
 void MapScreen::showDialogueThenUI(const std::string& character, const std::string& text) {
     triggerCharacterDialogue(character, text, [this] { showUI(); });
+}
+
+std::optional<scene::Rect> MapScreen::abilityCardBounds(int abilitySetId) const {
+    if (!_wizard || _wizard->isHiding()) {
+        return std::nullopt;
+    }
+    for (const auto& card : _wizard->abilityMenu().cards()) {
+        if (card->abilityId() == abilitySetId) {
+            return card->getBounds(nullptr);
+        }
+    }
+    return std::nullopt;
 }
 
 controls::map::PuzzleButton* MapScreen::currentButton() const {

@@ -24,6 +24,8 @@
 #include "views/map/MapMotion.h"
 #include "views/map/MapRules.h"
 
+#include <optional>
+
 namespace models {
 struct Mission;
 struct Puzzle;
@@ -101,6 +103,9 @@ public:
     controls::map::ModeList* modeList() const { return _modeList.get(); }
     controls::map::AvatarMenuIntro* avatarMenu() const { return _avatarMenu.get(); }
     controls::map::ResultFlash* resultFlash() const { return _flash.get(); }
+    controls::map::MascotTinyField* crowd() const { return _crowd.get(); }
+    /// Where the wizard's card of that ability set stands on the stage, if it is up.
+    std::optional<scene::Rect> abilityCardBounds(int abilitySetId) const;
     controls::map::Train* train() const { return _train.get(); }
     controls::map::Villain* villain() const { return _villain.get(); }
     controls::map::Airship* airship() const { return _airship.get(); }

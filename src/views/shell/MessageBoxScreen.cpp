@@ -2,6 +2,9 @@
 
 #include "app/Config.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace views {
 
 namespace display = zintar::display;
@@ -12,6 +15,8 @@ constexpr double FONT_SIZE = 42;
 constexpr double TEXT_DIP = 2;
 constexpr double BUTTON_SHADOW = 10;
 constexpr double STAGE_MARGIN = 8;
+/// What a box kept clear of an area leaves between the two.
+constexpr double CLEAR_GAP = 6;
 constexpr double ENTRANCE_SECONDS = 0.6;
 constexpr double EXIT_SECONDS = 0.4;
 constexpr const char* BLANK = "blank";
@@ -56,22 +61,59 @@ void MessageBoxScreen::onLoadComplete() {
     }
 
     const double room = app::Config::stageWidth() - 2 * STAGE_MARGIN;
-    if (_container->width() > room) {
-        _container->setScale(room / _container->width());
-    }
-    _container->setX((width() - _container->width()) / 2);
+    _fullScale = std::min(1.0, room / _container->width());
+    place({});
 
     if (const std::optional<Request> request = std::exchange(_waiting, std::nullopt)) {
-        setupMessageBox(request->message, request->messageIcon, request->buttons, request->icons);
+        setupMessageBox(request->message, request->messageIcon, request->buttons, request->icons, request->keepClear);
+    }
+}
+
+void MessageBoxScreen::place(const std::optional<scene::Rect>& keepClear) {
+    const double stageWidth = app::Config::stageWidth();
+    const double stageHeight = app::Config::stageHeight();
+    const double boxWidth = _box->width();
+    const double boxHeight = _box->height();
+    scene::Rect area{0, 0, stageWidth, stageHeight};
+    double scale = _fullScale;
+    if (keepClear) {
+        // Below, above, left or right of the area: wherever the box is shown largest.
+        const scene::Rect& clear = *keepClear;
+        const double below = clear.bottom() + CLEAR_GAP;
+        const double right = clear.right() + CLEAR_GAP;
+        const std::array<scene::Rect, 4> sides{{
+            {0, below, stageWidth, stageHeight - STAGE_MARGIN - below},
+            {0, STAGE_MARGIN, stageWidth, clear.y - CLEAR_GAP - STAGE_MARGIN},
+            {STAGE_MARGIN, 0, clear.x - CLEAR_GAP - STAGE_MARGIN, stageHeight},
+            {right, 0, stageWidth - STAGE_MARGIN - right, stageHeight},
+        }};
+        scale = 0;
+        for (const scene::Rect& side : sides) {
+            const double fit = std::min({_fullScale, side.width / boxWidth, side.height / boxHeight});
+            if (fit > scale) {
+                scale = fit;
+                area = side;
+            }
+        }
+    }
+    _container->setScale(scale);
+    _container->setX(std::round(area.x + (area.width - boxWidth * scale) / 2));
+    _restY = std::round(area.y + (area.height - boxHeight * scale) / 2);
+    if (_entering) {
+        enter();
+    } else if (_atRest) {
+        _container->setY(_restY);
     }
 }
 
 void MessageBoxScreen::setupMessageBox(const std::string& message, const std::string& messageIcon,
-                                       const std::vector<std::string>& buttons, const std::vector<std::string>& icons) {
+                                       const std::vector<std::string>& buttons, const std::vector<std::string>& icons,
+                                       std::optional<scene::Rect> keepClear) {
     if (!_box) {
-        _waiting = Request{message, messageIcon, buttons, icons};
+        _waiting = Request{message, messageIcon, buttons, icons, keepClear};
         return;
     }
+    place(keepClear);
     showPicture(messageIcon);
     _text->setText(message);
     for (std::size_t i = 0; i < _buttons.size(); ++i) {
@@ -114,16 +156,27 @@ void MessageBoxScreen::onButtonTriggered(std::size_t index) {
 }
 
 void MessageBoxScreen::doAnimateIn() {
-    const double stageHeight = app::Config::stageHeight();
-    _container->setY(stageHeight);
+    _container->setY(app::Config::stageHeight());
     setVisible(true);
-    tween(_containerTween, *_container, ENTRANCE_SECONDS, scene::ease::out)
-        .moveTo(_container->x(), (stageHeight - _box->height()) / 2)
-        .onComplete([this] { animationFinished(); });
+    _entering = true;
+    enter();
     fadeQuadIn(DEFAULT_FADE_TIME, DIM_ALPHA);
 }
 
+void MessageBoxScreen::enter() {
+    // Placed again while it comes in, the box goes on from where it is to its new place.
+    tween(_containerTween, *_container, ENTRANCE_SECONDS, scene::ease::out)
+        .moveTo(_container->x(), _restY)
+        .onComplete([this] {
+            _entering = false;
+            _atRest = true;
+            animationFinished();
+        });
+}
+
 void MessageBoxScreen::doAnimateOut() {
+    _entering = false;
+    _atRest = false;
     tween(_containerTween, *_container, EXIT_SECONDS, scene::ease::in)
         .moveTo(_container->x(), app::Config::stageHeight())
         .onComplete([this] { animationFinished(); });

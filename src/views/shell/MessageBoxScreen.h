@@ -28,12 +28,16 @@ public:
     MessageBoxScreen();
 
     /// Pictures are regions of the box's page; an empty name stands for none. Labels beyond the second are ignored.
-    /// Before the box is built, the last request waits for it.
+    /// Before the box is built, the last request waits for it. With `keepClear`, the box stands beside that area of
+    /// the stage, shrunk if it has to be, rather than over it: the question leaves in view what it is about.
     void setupMessageBox(const std::string& message, const std::string& messageIcon,
-                         const std::vector<std::string>& buttons, const std::vector<std::string>& icons = {});
+                         const std::vector<std::string>& buttons, const std::vector<std::string>& icons = {},
+                         std::optional<scene::Rect> keepClear = {});
     void setMessage(std::string message) { _message = std::move(message); }
 
     const std::string& message() const { return _message; }
+    /// The framed box and all that it holds.
+    const zintar::display::Sprite& box() const { return *_container; }
 
 protected:
     void onLoaderInitialized() override;
@@ -47,7 +51,12 @@ private:
         std::string messageIcon;
         std::vector<std::string> buttons;
         std::vector<std::string> icons;
+        std::optional<scene::Rect> keepClear;
     };
+
+    /// Sets the box's scale and x, and the y that it comes to rest at.
+    void place(const std::optional<scene::Rect>& keepClear);
+    void enter();
 
     void showPicture(const std::string& messageIcon);
     void setUpButton(std::size_t index, const std::vector<std::string>& labels, const std::vector<std::string>& icons);
@@ -63,6 +72,10 @@ private:
     std::shared_ptr<zintar::display::TextField> _text;
     std::array<std::shared_ptr<controls::PushButton>, 2> _buttons;
     scene::TweenPtr _containerTween;
+    double _fullScale = 1;
+    double _restY = 0;
+    bool _entering = false;
+    bool _atRest = false;
 };
 
 } // namespace views

@@ -190,6 +190,11 @@ void GameDriver::dismissLineup() {
 }
 
 void GameDriver::dismissResults(double seconds) {
+    waitForResults(seconds);
+    tap(stagePoint());
+}
+
+void GameDriver::waitForResults(double seconds) {
     waitUntil(
         [&] {
             const auto* results = dynamic_cast<views::GameCompleteScreen*>(context().getScreen("game_complete"));
@@ -197,7 +202,6 @@ void GameDriver::dismissResults(double seconds) {
                    results->parent();
         },
         "the results to take touches", seconds);
-    tap(stagePoint());
 }
 
 void GameDriver::snap(std::string_view name) {

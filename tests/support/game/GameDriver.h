@@ -2,6 +2,7 @@
 
 #include "contexts/BaseContext.h"
 #include "scene/Geometry.h"
+#include "scene/Node.h"
 #include "support/graphics/OffscreenMedia.h"
 
 #include <functional>
@@ -31,6 +32,25 @@ std::ostream& operator<<(std::ostream& out, Device device);
 inline bool inside(const scene::Rect& outer, const scene::Rect& inner) {
     return inner.x >= outer.x && inner.y >= outer.y && inner.right() <= outer.right() &&
            inner.bottom() <= outer.bottom();
+}
+
+/// Whether the two share any area; touching edges do not count.
+inline bool overlap(const scene::Rect& a, const scene::Rect& b) {
+    return a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom();
+}
+
+/// The node's box on the stage, the right way round also when the node is mirrored and has a size of its own.
+inline scene::Rect stageBox(const scene::Node& node) {
+    scene::Rect box = node.getBounds(nullptr);
+    if (box.width < 0) {
+        box.x += box.width;
+        box.width = -box.width;
+    }
+    if (box.height < 0) {
+        box.y += box.height;
+        box.height = -box.height;
+    }
+    return box;
 }
 
 struct GameOptions {
@@ -123,6 +143,8 @@ public:
     void dismissLineup();
     /// Waits for the results after a race to take touches, and taps them away, which ends the race screen too.
     void dismissResults(double seconds = PATIENCE_SECONDS);
+    /// Waits for the results after a race to take touches.
+    void waitForResults(double seconds = PATIENCE_SECONDS);
 
     /// Saves `<name>-<device>.png` into the folder that PLIMBO_SCREENSHOTS names. Without that, it only draws.
     void snap(std::string_view name);

@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <ctime>
 #include <fstream>
@@ -168,6 +169,31 @@ void OffscreenMedia::saveScreenshot(const std::filesystem::path& file) {
 platform::Rgba OffscreenMedia::pixel(Point at) {
     const Point pixel = toWindow(at);
     return screenshot().at(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+}
+
+std::vector<int> OffscreenMedia::pixelsShownWithin(scene::Node& node, const std::vector<scene::Rect>& areas) {
+    const platform::Bitmap shown = screenshot();
+    const bool wasVisible = node.visible();
+    node.setVisible(false);
+    const platform::Bitmap hidden = screenshot();
+    node.setVisible(wasVisible);
+    std::vector<int> changed;
+    for (const scene::Rect& area : areas) {
+        const Point from = toWindow({area.x, area.y});
+        const Point to = toWindow({area.right(), area.bottom()});
+        const int left = std::max(0, static_cast<int>(std::floor(std::min(from.x, to.x))));
+        const int top = std::max(0, static_cast<int>(std::floor(std::min(from.y, to.y))));
+        const int right = std::min(shown.width(), static_cast<int>(std::ceil(std::max(from.x, to.x))));
+        const int bottom = std::min(shown.height(), static_cast<int>(std::ceil(std::max(from.y, to.y))));
+        int count = 0;
+        for (int y = top; y < bottom; ++y) {
+            for (int x = left; x < right; ++x) {
+                count += shown.at(x, y) == hidden.at(x, y) ? 0 : 1;
+            }
+        }
+        changed.push_back(count);
+    }
+    return changed;
 }
 
 Point OffscreenMedia::toWindow(Point point) {

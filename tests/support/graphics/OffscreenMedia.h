@@ -2,10 +2,12 @@
 
 #include "desktop/media/DesktopMedia.h"
 #include "scene/Geometry.h"
+#include "scene/Node.h"
 #include "support/host/TestHost.h"
 
 #include <filesystem>
 #include <functional>
+#include <vector>
 
 namespace support {
 
@@ -55,6 +57,9 @@ public:
     void saveScreenshot(const std::filesystem::path& file);
     /// Each call draws afresh; take one screenshot to look at many pixels.
     platform::Rgba pixel(scene::Point at);
+    /// For each area of the stage, how many of its pixels change when `node` hides: none where nothing of it shows.
+    /// Time stands still meanwhile.
+    std::vector<int> pixelsShownWithin(scene::Node& node, const std::vector<scene::Rect>& areas);
     /// Of the last frame or screenshot.
     int drawCalls() { return _media.gpu().counts().drawCalls; }
 

@@ -165,6 +165,15 @@ void newPlayer(GameDriver& game) {
     game.waitForScreen("credits");
     game.run(12);
     game.snap("credits");
+    // Its last lines, at the middle of the stage.
+    constexpr double CREDITS_SECONDS = 120;
+    game.waitUntil(
+        [&] {
+            const scene::Node* last = game.findText("The plimbos are home again.");
+            return last && last->getBounds(nullptr).y < app::Config::stageHeight() / 2;
+        },
+        "the credits' end", CREDITS_SECONDS);
+    game.snap("credits-end");
     game.tap(game.stagePoint());
     game.waitForScreenToGo("credits");
     game.run(2.5);
@@ -198,7 +207,11 @@ void newPlayer(GameDriver& game) {
     game.snap("first-sign");
 
     game.tap(*map.signs().front());
-    waitForTyping(game, map, 1.0);
+    waitForTyping(game, map, 0);
+    // About where the desktop's first line ends, halfway through a word.
+    constexpr std::size_t FIRST_LINE = 45;
+    game.waitUntil([&] { return map.dialogue()->isReady() || map.dialogue()->shownText().size() >= FIRST_LINE; },
+                   "the rival's word to reach its first line's end");
     game.snap("dialogue-typing");
     game.waitUntil([&] { return map.dialogue()->isReady(); }, "the rival's word");
     game.run(0.5);
@@ -442,7 +455,7 @@ void gate(GameDriver& game, const std::string& shot) {
 }
 
 void ending(GameDriver& game) {
-    support::rideToTheSign(game, 34);
+    support::rideToTheSign(game, 34, "wizard-late");
     support::raceToTheStart(game);
     Models::instance().setSimAIControlled(models::PID_FIRST, 1);
     game.run(15);
@@ -464,6 +477,19 @@ void ending(GameDriver& game) {
                    "the map's controls");
     game.run(1);
     game.snap("after-ending");
+}
+
+/// The mode list's way to the night line, shut for want of stars.
+void nightLineShut(GameDriver& game) {
+    MapScreen& map = support::fromTheTitleToTheMap(game);
+    game.waitUntil([&] { return map.controls()->modeList()->visible() && !map.motion().isScrolling(); },
+                   "the mode list");
+    game.run(1);
+    game.snap("night-line-shut");
+    game.tap(map.modeList()->rightArrow());
+    game.waitUntil([&] { return map.dialogue()->visible() && map.dialogue()->isReady(); }, "the refusal");
+    game.run(0.5);
+    game.snap("night-line-refusal");
 }
 
 /// Every stop by day, the options over the map, the mode list, and every stop by night.
@@ -492,6 +518,23 @@ void stops(GameDriver& game) {
     }
 }
 
+/// The saved game of `options`, with more filled in.
+support::GameOptions andThen(support::GameOptions options, std::function<void(models::PuzzleModeModule&)> more) {
+    options.profile = [fill = std::move(options.profile), more = std::move(more)](models::PuzzleModeModule& puzzle) {
+        fill(puzzle);
+        more(puzzle);
+    };
+    return options;
+}
+
+/// What a player has saved by the last stops.
+void latePurse(models::PuzzleModeModule& puzzle) {
+    constexpr int COINS = 1500;
+    constexpr int GEMS = 15;
+    puzzle.setCoins(COINS);
+    puzzle.setPremiumCoins(GEMS);
+}
+
 std::vector<Walk> road() {
     std::vector<std::string> stopShots{"options-map"};
     for (const char* time : {"day", "night"}) {
@@ -502,22 +545,18 @@ std::vector<Walk> road() {
     const auto fresh = [](Device device) { return support::GameOptions{.device = device, .config = NO_AIRSHIP}; };
     return {
         {"a new player from the title to a race left",
-         {"title",         "options-title",  "credits",       "driver-choice",       "intro-typing",  "intro",
-          "pan-leaving",   "pan-midway",     "first-sign",    "dialogue-typing",     "dialogue",      "lineup",
-          "lesson",        "race-first",     "results-first", "result-flash",        "unlock",        "next-sign",
-          "wizard-lesson", "wizard-mascots", "wizard-tools",  "wizard-confirm-free", "lineup-second", "lesson-kit",
-          "pause",         "leave",          "left"},
+         {"title",      "options-title", "credits",        "credits-end",   "driver-choice",       "intro-typing",
+          "intro",      "pan-leaving",   "pan-midway",     "first-sign",    "dialogue-typing",     "dialogue",
+          "lineup",     "lesson",        "race-first",     "results-first", "result-flash",        "unlock",
+          "next-sign",  "wizard-lesson", "wizard-mascots", "wizard-tools",  "wizard-confirm-free", "lineup-second",
+          "lesson-kit", "pause",         "leave",          "left"},
          fresh,
          newPlayer},
         {"a kit the purse cannot pay for",
          {"wizard-confirm-paid", "price-refusal"},
          [](Device device) {
-             support::GameOptions options = support::preparedProfile(device, {1}, 1, NO_AIRSHIP);
-             options.profile = [fill = options.profile](models::PuzzleModeModule& puzzle) {
-                 fill(puzzle);
-                 puzzle.setCoins(10);
-             };
-             return options;
+             return andThen(support::preparedProfile(device, {1}, 1, NO_AIRSHIP),
+                            [](models::PuzzleModeModule& puzzle) { puzzle.setCoins(10); });
          },
          priceRefusal},
         {"a busy race at Cog Harbour",
@@ -540,19 +579,25 @@ std::vector<Walk> road() {
          [](Device device) { return support::preparedProfile(device, {2, 2, 2, 1, 1, 1, 1, 1, 1, 1}, 10, NO_AIRSHIP); },
          [](GameDriver& game) { gate(game, "gate-stars"); }},
         {"the last race and the ending",
-         {"race-clocktower", "results-last", "last-flash", "ending", "after-ending"},
-         [](Device device) { return support::preparedProfile(device, std::vector<int>(34, 2), 35, NO_AIRSHIP); },
+         {"wizard-late-mascots", "wizard-late-tools", "race-clocktower", "results-last", "last-flash", "ending",
+          "after-ending"},
+         [](Device device) {
+             return andThen(support::preparedProfile(device, std::vector<int>(34, 2), 35, NO_AIRSHIP), latePurse);
+         },
          ending},
+        {"the night line short of stars",
+         {"night-line-shut", "night-line-refusal"},
+         [](Device device) { return support::preparedProfile(device, std::vector<int>(35, 1), 35, NO_AIRSHIP); },
+         nightLineShut},
         {"every stop by day and by night", stopShots,
          [](Device device) {
-             support::GameOptions options = support::preparedProfile(device, std::vector<int>(35, 3), 1, NO_AIRSHIP);
-             options.profile = [fill = options.profile](models::PuzzleModeModule& puzzle) {
-                 fill(puzzle);
-                 for (int id = 1; id <= 35; ++id) {
-                     puzzle.setPuzzleStars("hard", id, 3);
-                 }
-             };
-             return options;
+             return andThen(support::preparedProfile(device, std::vector<int>(35, 3), 1, NO_AIRSHIP),
+                            [](models::PuzzleModeModule& puzzle) {
+                                latePurse(puzzle);
+                                for (int id = 1; id <= 35; ++id) {
+                                    puzzle.setPuzzleStars("hard", id, 3);
+                                }
+                            });
          },
          stops},
     };

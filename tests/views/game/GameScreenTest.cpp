@@ -4,13 +4,19 @@
 
 #include "app/Publisher.h"
 #include "contexts/OptionsComponent.h"
+#include "controls/character/AnimatedSprite.h"
+#include "controls/character/Character.h"
 #include "controls/game/AnimationComponent.h"
 #include "controls/game/BubbleTransferComponent.h"
+#include "controls/game/Cannon.h"
+#include "controls/game/CautionRail.h"
 #include "controls/game/CharacterTextureComponent.h"
 #include "controls/game/ClockComponent.h"
 #include "controls/game/CommentaryComponent.h"
+#include "controls/game/HeightRail.h"
 #include "controls/game/InputAreaComponent.h"
 #include "controls/game/LargeSimComponent.h"
+#include "controls/game/NumberField.h"
 #include "controls/game/RankBarComponent.h"
 #include "controls/game/SingleArrowComponent.h"
 #include "controls/game/SmallSimComponent.h"
@@ -20,10 +26,17 @@
 #include "models/game_modes/GameMode.h"
 #include "scene/Quad.h"
 #include "simulation/Sim.h"
+#include "simulation/config/SimConfig.h"
 #include "support/game/GameDriver.h"
 #include "views/options/OptionsScreen.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <optional>
+#include <ranges>
 
 namespace {
 
@@ -250,6 +263,121 @@ TEST_P(RaceLayoutTest, TheRankBarAndTheOptionsPlateCoverNoBoard) {
     }
     // Shrunk to fit, if need be, but still to be read.
     EXPECT_GE(bar.width, 30);
+}
+
+using support::stageBox;
+
+TEST_P(RaceLayoutTest, TheDriverHidesNoneOfTheBoardsRailsBulbsOrGuideInAnyPose) {
+    GameScreen& screen = startAndCountDown();
+    game.run(2);
+    auto& large = dynamic_cast<controls::LargeSimComponent&>(*screen.getSimComponent(GameScreen::MAIN_SIM_ID));
+    controls::Character& driver = *large.character();
+    const controls::Cannon& cannon = large.cannon();
+    std::vector<scene::Rect> kept{stageBox(*cannon.railLeft()), stageBox(*cannon.railRight()),
+                                  stageBox(*cannon.warningLeft()), stageBox(*cannon.warningRight())};
+    // The guide at its lowest: aimed as far right as the cannon turns, from the shot's origin to the wall.
+    const simulation::SimConfig& config = models::Models::simConfig();
+    const controls::sim::SimControl& board = large.simControl();
+    const scene::Point origin = board.localToGlobal({config.shotOrigin.x, config.shotOrigin.y});
+    const double rise = 1 / std::tan(config.maxAimAngle * std::numbers::pi / 180);
+    for (double x = origin.x; x < stageBox(board).right(); x += 4) {
+        kept.push_back({x - 4, origin.y - (x - origin.x) * rise - 4, 8, 8});
+    }
+    const GameScreen::AtlasPtr atlas = screen.getLargeCharacterTextureAtlas(GameScreen::MAIN_SIM_ID);
+    ASSERT_NE(atlas, nullptr);
+    int poses = 0;
+    for (const std::string& name : atlas->names()) {
+        if (!name.starts_with("arms_")) {
+            continue;
+        }
+        ++poses;
+        driver.arms()->image().setTexture(atlas->getTexture(name));
+        const std::vector<int> hidden = game.pixelsShownWithin(driver, kept);
+        EXPECT_EQ(std::ranges::count_if(hidden, [](int pixels) { return pixels > 0; }), 0) << name;
+    }
+    EXPECT_GT(poses, 10);
+    // Still there to be seen.
+    const scene::Point corner = game.stagePoint(1, 1);
+    EXPECT_GT(game.pixelsShownWithin(driver, {{0, 0, corner.x, corner.y}}).front(), 5000);
+    game.snap("race-driver");
+}
+
+/// The box around the flag's digits.
+scene::Rect digitsOf(const controls::NumberField& flag) {
+    std::optional<scene::Rect> box;
+    for (const scene::NodePtr& digit : flag.childNodes() | std::views::drop(1)) {
+        if (digit->visible()) {
+            const scene::Rect bounds = digit->getBounds(nullptr);
+            box = box ? box->united(bounds) : bounds;
+        }
+    }
+    return box.value_or(scene::Rect{});
+}
+
+TEST_P(RaceLayoutTest, AHeightFlagRollingPastTheCautionBulbsStaysReadable) {
+    GameScreen& screen = startAndCountDown();
+    game.run(1);
+    auto& large = dynamic_cast<controls::LargeSimComponent&>(*screen.getSimComponent(GameScreen::MAIN_SIM_ID));
+    controls::HeightRail& rail = *large.cannon().railLeft();
+    controls::CautionRail& caution = *large.cannon().warningLeft();
+    ASSERT_EQ(rail.showsFlags(), game.stagePoint(1, 0).x > controls::HeightRail::FLAG_STAGE_WIDTH);
+    if (!rail.showsFlags()) {
+        return;
+    }
+    // Rolled so that one flag's middle comes to the middle of the bulbs, the shift's worth of rows at a time.
+    const double gap = controls::HeightRail::ROWS_PER_FLAG * models::Models::simConfig().rowHeight();
+    const scene::Rect bulbs = stageBox(caution);
+    rail.reset(gap);
+    for (int i = 0; i < controls::HeightRail::FLAG_COUNT; ++i) {
+        const scene::Rect flag = rail.flag(i).getBounds(nullptr);
+        const double roll = bulbs.y + bulbs.height / 2 - (flag.y + flag.height / 2);
+        if (roll < 0 || roll >= gap) {
+            continue;
+        }
+        SCOPED_TRACE(rail.flag(i).text());
+        rail.move(roll);
+        rail.update(gap);
+        const std::vector<scene::Rect> digits{digitsOf(rail.flag(i))};
+        // The bulbs lie behind it ...
+        large.flags()->setVisible(false);
+        EXPECT_GT(game.pixelsShownWithin(caution, digits).front(), 0);
+        large.flags()->setVisible(true);
+        // ... and nothing of them over its number.
+        EXPECT_EQ(game.pixelsShownWithin(caution, digits).front(), 0);
+        game.snap("race-flag");
+        return;
+    }
+    FAIL() << "No flag comes to the bulbs";
+}
+
+TEST_P(RaceLayoutTest, NothingOfTheRailsOrFlagsShowsBeforeOrAfterTheRace) {
+    game.tapText("Tap to start");
+    game.startPuzzle(5);
+    game.waitForScreen("game");
+    GameScreen& screen = game.raceScreen();
+    game.waitUntil([&] { return screen.isLoaded(); }, "the race screen's load");
+    game.run(1.5);
+    auto& large = dynamic_cast<controls::LargeSimComponent&>(*screen.getSimComponent(GameScreen::MAIN_SIM_ID));
+    const scene::Point corner = game.stagePoint(1, 1);
+    const std::vector<scene::Rect> stage{{0, 0, corner.x, corner.y}};
+    const auto expectOutOfSight = [&](std::string_view when) {
+        SCOPED_TRACE(when);
+        EXPECT_EQ(game.pixelsShownWithin(*large.cannon().railLeft(), stage).front(), 0);
+        EXPECT_EQ(game.pixelsShownWithin(*large.cannon().railRight(), stage).front(), 0);
+        EXPECT_EQ(game.pixelsShownWithin(*large.flags(), stage).front(), 0);
+    };
+    expectOutOfSight("before the race");
+
+    game.dismissLineup();
+    game.waitUntil([&] { return screen.timerStarted(); }, "the countdown's end");
+    EXPECT_GT(game.pixelsShownWithin(*large.cannon().railLeft(), stage).front(), 0);
+    models::Models::instance().setSimAIControlled(models::PID_FIRST, 1);
+    game.setRasterising(false);
+    game.waitUntil([] { return !models::Models::gameMode().isGamePlaying(); }, "the race to end", 200);
+    game.setRasterising(true);
+    game.waitForResults();
+    game.snap("race-gone");
+    expectOutOfSight("on the results");
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, RaceLayoutTest, testing::Values(Device::Desktop, Device::Phone, Device::Tablet),
