@@ -95,7 +95,8 @@ public:
 
 private:
     int parity(int row) const { return (row + _shortRows) & 1; }
-    /// Row r's cells follow one empty cell at (r + 1) x `_stride`; an empty row lies above the grid and another below.
+    /// Each row begins with an empty cell, and an empty row lies above the grid and another below, so that every
+    /// neighbour of a cell of the grid has an index: row r begins at (r + 1) x `_stride`.
     std::ptrdiff_t indexOf(GridPos cell) const { return (cell.row + 1) * _stride + cell.col + 1; }
     GridPos step(GridPos cell, int slot) const {
         static constexpr GridPos OFFSETS[2][NEIGHBOUR_SLOTS] = {

@@ -109,15 +109,22 @@ void hireTheSet(GameDriver& game, int abilityId, std::string_view shot) {
     game.tapText(Locale::text(TEXT_RACE));
 }
 
-void hireTheFreeSet(GameDriver& game, MapScreen& map, const bool& started) {
+void hireTheFreeSet(GameDriver& game, MapScreen& map, const bool& started, std::string_view shots) {
     readOn(game, map, [&] { return wizardIsUp(map) && !map.dialogue()->visible(); }, "the wizard");
     game.run(1);
     if (map.wizard()->step() == controls::map::MapWizard::STEP_MASCOT_MENU) {
+        if (!shots.empty()) {
+            game.snap(std::string(shots) + "-mascots");
+        }
         // The strip stands at the plimbo chosen last, the first one in a new profile.
         game.tap(*map.wizard()->mascotMenu().cards().front());
         game.waitUntil([&] { return map.wizard()->step() == controls::map::MapWizard::STEP_ABILITY_MENU; },
                        "the ability sets");
         game.run(0.5);
+    }
+    if (!shots.empty()) {
+        game.run(0.5);
+        game.snap(std::string(shots) + "-tools");
     }
     hireTheSet(game, 0);
     game.waitUntil([&] { return started; }, "the race to be asked for");
@@ -153,12 +160,12 @@ MapScreen& raceBackToTheMap(GameDriver& game) {
     return waitForMap(game);
 }
 
-void rideToTheSign(GameDriver& game, int index) {
+void rideToTheSign(GameDriver& game, int index, std::string_view shots) {
     bool started = false;
     watchForTheStart(game, started);
     MapScreen& map = fromTheTitleToTheMap(game);
     game.tap(*map.signs().at(static_cast<std::size_t>(index)));
-    hireTheFreeSet(game, map, started);
+    hireTheFreeSet(game, map, started, shots);
 }
 
 MapScreen& raceTheSign(GameDriver& game, int index) {

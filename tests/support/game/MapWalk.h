@@ -36,8 +36,9 @@ void readOn(GameDriver& game, views::map::MapScreen& map, const std::function<bo
 void dismissDialogue(GameDriver& game, views::map::MapScreen& map);
 /// Taps the wizard's set `abilityId` and says yes to its price, saving the question as `shot` if one is given.
 void hireTheSet(GameDriver& game, int abilityId, std::string_view shot = {});
-/// From a tapped sign or the airship, through its story and the wizard, to the free set confirmed.
-void hireTheFreeSet(GameDriver& game, views::map::MapScreen& map, const bool& started);
+/// From a tapped sign or the airship, through its story and the wizard, to the free set confirmed. With `shots`, saves
+/// the plimbos' row as `<shots>-mascots` and the kits as `<shots>-tools`.
+void hireTheFreeSet(GameDriver& game, views::map::MapScreen& map, const bool& started, std::string_view shots = {});
 
 /// Past the lineup and a lesson's hints to the race's start.
 void raceToTheStart(GameDriver& game);
@@ -46,7 +47,7 @@ void runTheRaceOut(GameDriver& game);
 /// The race that the map asked for, with a strong hand in the player's seat, to its results and back to the map.
 views::map::MapScreen& raceBackToTheMap(GameDriver& game);
 /// From the title to the sign of that index, and through the wizard with the free set until its race is asked for.
-void rideToTheSign(GameDriver& game, int index);
+void rideToTheSign(GameDriver& game, int index, std::string_view shots = {});
 /// The same, then its race and back to the map.
 views::map::MapScreen& raceTheSign(GameDriver& game, int index);
 /// Waits for the result flash to take a tap.

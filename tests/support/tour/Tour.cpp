@@ -455,7 +455,7 @@ void gate(GameDriver& game, const std::string& shot) {
 }
 
 void ending(GameDriver& game) {
-    support::rideToTheSign(game, 34);
+    support::rideToTheSign(game, 34, "wizard-late");
     support::raceToTheStart(game);
     Models::instance().setSimAIControlled(models::PID_FIRST, 1);
     game.run(15);
@@ -518,6 +518,23 @@ void stops(GameDriver& game) {
     }
 }
 
+/// The saved game of `options`, with more filled in.
+support::GameOptions andThen(support::GameOptions options, std::function<void(models::PuzzleModeModule&)> more) {
+    options.profile = [fill = std::move(options.profile), more = std::move(more)](models::PuzzleModeModule& puzzle) {
+        fill(puzzle);
+        more(puzzle);
+    };
+    return options;
+}
+
+/// What a player has saved by the last stops.
+void latePurse(models::PuzzleModeModule& puzzle) {
+    constexpr int COINS = 1500;
+    constexpr int GEMS = 15;
+    puzzle.setCoins(COINS);
+    puzzle.setPremiumCoins(GEMS);
+}
+
 std::vector<Walk> road() {
     std::vector<std::string> stopShots{"options-map"};
     for (const char* time : {"day", "night"}) {
@@ -538,12 +555,8 @@ std::vector<Walk> road() {
         {"a kit the purse cannot pay for",
          {"wizard-confirm-paid", "price-refusal"},
          [](Device device) {
-             support::GameOptions options = support::preparedProfile(device, {1}, 1, NO_AIRSHIP);
-             options.profile = [fill = options.profile](models::PuzzleModeModule& puzzle) {
-                 fill(puzzle);
-                 puzzle.setCoins(10);
-             };
-             return options;
+             return andThen(support::preparedProfile(device, {1}, 1, NO_AIRSHIP),
+                            [](models::PuzzleModeModule& puzzle) { puzzle.setCoins(10); });
          },
          priceRefusal},
         {"a busy race at Cog Harbour",
@@ -566,8 +579,11 @@ std::vector<Walk> road() {
          [](Device device) { return support::preparedProfile(device, {2, 2, 2, 1, 1, 1, 1, 1, 1, 1}, 10, NO_AIRSHIP); },
          [](GameDriver& game) { gate(game, "gate-stars"); }},
         {"the last race and the ending",
-         {"race-clocktower", "results-last", "last-flash", "ending", "after-ending"},
-         [](Device device) { return support::preparedProfile(device, std::vector<int>(34, 2), 35, NO_AIRSHIP); },
+         {"wizard-late-mascots", "wizard-late-tools", "race-clocktower", "results-last", "last-flash", "ending",
+          "after-ending"},
+         [](Device device) {
+             return andThen(support::preparedProfile(device, std::vector<int>(34, 2), 35, NO_AIRSHIP), latePurse);
+         },
          ending},
         {"the night line short of stars",
          {"night-line-shut", "night-line-refusal"},
@@ -575,14 +591,13 @@ std::vector<Walk> road() {
          nightLineShut},
         {"every stop by day and by night", stopShots,
          [](Device device) {
-             support::GameOptions options = support::preparedProfile(device, std::vector<int>(35, 3), 1, NO_AIRSHIP);
-             options.profile = [fill = options.profile](models::PuzzleModeModule& puzzle) {
-                 fill(puzzle);
-                 for (int id = 1; id <= 35; ++id) {
-                     puzzle.setPuzzleStars("hard", id, 3);
-                 }
-             };
-             return options;
+             return andThen(support::preparedProfile(device, std::vector<int>(35, 3), 1, NO_AIRSHIP),
+                            [](models::PuzzleModeModule& puzzle) {
+                                latePurse(puzzle);
+                                for (int id = 1; id <= 35; ++id) {
+                                    puzzle.setPuzzleStars("hard", id, 3);
+                                }
+                            });
          },
          stops},
     };
