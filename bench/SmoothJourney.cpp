@@ -27,11 +27,15 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <ctime>
 #include <iostream>
 #include <map>
+#include <sstream>
 
 namespace {
 
@@ -263,11 +267,9 @@ private:
     platform::PixelSize _window;
 };
 
-void count(benchmark::State& state, const std::string& layout, const Road& road) {
+/// The road's stretches, each with its frames, those over budget and the worst.
+void print(const std::string& layout, const Road& road) {
     const auto [where, worst] = road.worst();
-    state.counters["frames_over_budget_" + layout] = road.over();
-    state.counters["worst_frame_main_ms_" + layout] = worst->worstMs;
-    state.counters["launch_ms_" + layout] = road.launchMs;
     std::cerr << fmt::format("{}: launch {:.1f} ms; worst {:.1f} ms at {} ({})\n", layout, road.launchMs,
                              worst->worstMs, where, worst->worstScreens);
     for (const std::string& name : road.order) {
@@ -277,10 +279,9 @@ void count(benchmark::State& state, const std::string& layout, const Road& road)
     }
 }
 
-/// Walks the road in one layout; the label names where its worst frame fell.
-std::string walk(benchmark::State& state, Device device) {
+/// Walks the road in one layout.
+Road walk(Device device) {
     Road road;
-    const std::string layout = device == Device::Phone ? "phone" : "desktop";
     const double start = threadMilliseconds();
     GameDriver game({.device = device, .config = R"({"puzzle_mode": {"airship_odds": {"normal": 0}}})"});
     game.setRasterising(true);
@@ -302,34 +303,87 @@ std::string walk(benchmark::State& state, Device device) {
             part.worstScreens = screensShown();
         }
     });
-    try {
-        Walk(game, road).run();
-    } catch (const std::exception& failure) {
-        throw std::runtime_error(fmt::format("{}, {}: {}", layout, road.stretch, failure.what()));
-    }
+    Walk(game, road).run();
     game.watchFrames({});
-    count(state, layout, road);
-    const auto [where, worst] = road.worst();
-    return fmt::format("{} {:.1f} ms at {}", layout, worst->worstMs, where);
+    return road;
+}
+
+struct Outcome {
+    int over = 0;
+    double worstMs = 0;
+    double launchMs = 0;
+    /// Where the worst frame fell, or what went wrong.
+    std::string text;
+    bool failed = false;
+};
+
+/// Walks in a process of its own, as a player's game runs in one layout: the software renderer keeps what it compiled
+/// for one GL context and uses it in the next, which would move the second layout's compiling out of its launch.
+Outcome walkApart(Device device) {
+    const std::string layout = device == Device::Phone ? "phone" : "desktop";
+    std::array<int, 2> ends{};
+    if (pipe(ends.data()) != 0) {
+        return {.text = "no pipe", .failed = true};
+    }
+    const pid_t child = fork();
+    if (child == 0) {
+        close(ends[0]);
+        std::string report;
+        Road road;
+        try {
+            road = walk(device);
+            print(layout, road);
+            const auto [where, worst] = road.worst();
+            report = fmt::format("{} {} {}\n{}", road.over(), worst->worstMs, road.launchMs, where);
+        } catch (const std::exception& failure) {
+            report = fmt::format("failed\n{}, {}: {}", layout, road.stretch, failure.what());
+        }
+        [[maybe_unused]] const auto written = write(ends[1], report.data(), report.size());
+        _exit(0);
+    }
+    close(ends[1]);
+    std::string report;
+    std::array<char, 4096> buffer{};
+    for (ssize_t got = 0; (got = read(ends[0], buffer.data(), buffer.size())) > 0;) {
+        report.append(buffer.data(), static_cast<std::size_t>(got));
+    }
+    close(ends[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    const std::size_t line = report.find('\n');
+    if (line == std::string::npos || report.starts_with("failed")) {
+        return {.text = line == std::string::npos ? layout + ": the walk ended early" : report.substr(line + 1),
+                .failed = true};
+    }
+    Outcome outcome{.text = report.substr(line + 1)};
+    std::istringstream(report.substr(0, line)) >> outcome.over >> outcome.worstMs >> outcome.launchMs;
+    return outcome;
 }
 
 void SmoothJourney(benchmark::State& state) {
     for ([[maybe_unused]] auto once : state) {
         std::string label;
+        int over = 0;
+        double worstMs = 0;
         for (const Device device : {Device::Desktop, Device::Phone}) {
-            try {
-                label += (label.empty() ? "" : "; ") + walk(state, device);
-            } catch (const std::exception& failure) {
-                state.SkipWithError(failure.what());
+            const std::string layout = device == Device::Phone ? "phone" : "desktop";
+            const Outcome outcome = walkApart(device);
+            if (outcome.failed) {
+                state.SkipWithError(outcome.text.c_str());
                 return;
             }
+            state.counters["frames_over_budget_" + layout] = outcome.over;
+            state.counters["worst_frame_main_ms_" + layout] = outcome.worstMs;
+            state.counters["launch_ms_" + layout] = outcome.launchMs;
+            over += outcome.over;
+            worstMs = std::max(worstMs, outcome.worstMs);
+            label +=
+                fmt::format("{}{} {:.1f} ms at {}", label.empty() ? "" : "; ", layout, outcome.worstMs, outcome.text);
         }
+        state.counters["frames_over_budget"] = over;
+        state.counters["worst_frame_main_ms"] = worstMs;
         state.SetLabel(label);
     }
-    state.counters["frames_over_budget"] =
-        state.counters["frames_over_budget_desktop"] + state.counters["frames_over_budget_phone"];
-    state.counters["worst_frame_main_ms"] =
-        std::max(state.counters["worst_frame_main_ms_desktop"], state.counters["worst_frame_main_ms_phone"]);
 }
 BENCHMARK(SmoothJourney)->Iterations(1)->Unit(benchmark::kMillisecond);
 
