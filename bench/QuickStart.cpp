@@ -1,13 +1,14 @@
 // From launch to the title and on into a race, with nothing rasterised: the processor time until the title is up,
-// the main thread's share of it that goes before the game's first frame, the longest that any frame took on the way
-// (the loads of the title, the map and the race screen among them), and the resident memory at each stop. In virtual
-// time a frame waits for every decode asked for before it, so its wall time counts the decoding too; the main thread's
-// processor time is the work that holds a frame up once decoding goes on beside it, as it does in the game.
+// the main thread's share of it that goes before the game's first frame, the longest that any frame of a 60 Hz display
+// took on the way (the loads of the title, the map and the race screen among them), and the resident memory at each
+// stop. In virtual time a frame waits for every decode asked for before it, so its wall time counts the decoding too;
+// the main thread's processor time is the work that holds a frame up once decoding goes on beside it, as it does in the
+// game.
 
+#include "models/Models.h"
+#include "models/game_modes/GameMode.h"
 #include "support/game/GameDriver.h"
 #include "support/monkey/Footprint.h"
-#include "support/monkey/Monkey.h"
-#include "support/monkey/RaceGuide.h"
 
 #include <benchmark/benchmark.h>
 
@@ -69,12 +70,23 @@ void QuickStart(benchmark::State& state) {
         count(state, "map", map);
         state.counters["rss_mb_map"] = support::residentMegabytes();
 
-        support::Monkey guide(game, 1);
-        if (!support::leadIntoRace(game, guide)) {
+        // As the map does once a sign is chosen; the first race shows its lineup and explains itself first.
+        Worst race;
+        game.startPuzzle(1);
+        runTimed(game, [&] { return game.isOnScreen("game_complete"); }, race);
+        runTimed(game, [] { return false; }, race, 2.5);
+        game.tap(game.stagePoint());
+        const auto hintsAnswered = [&] {
+            if (scene::Node* button = game.findText("Got it!")) {
+                game.tap(*button);
+            }
+            return models::Models::gameMode().isGamePlaying();
+        };
+        runTimed(game, hintsAnswered, race);
+        if (!models::Models::gameMode().isGamePlaying()) {
             state.SkipWithError("No race started");
             return;
         }
-        Worst race{.wallMs = guide.tally().slowestFrameMs, .mainThreadMs = guide.tally().slowestFrameWorkMs};
         runTimed(game, [] { return false; }, race, 5);
         count(state, "race", race);
         state.counters["rss_mb_race"] = support::residentMegabytes();

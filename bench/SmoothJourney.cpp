@@ -7,7 +7,6 @@
 
 #include "app/Config.h"
 #include "contexts/OptionsComponent.h"
-#include "controls/map/AbilitySet.h"
 #include "controls/map/AvatarMenuIntro.h"
 #include "controls/map/CharacterDialogue.h"
 #include "controls/map/MapWizard.h"
@@ -20,6 +19,7 @@
 #include "models/game_modes/GameMode.h"
 #include "shell/App.h"
 #include "support/game/GameDriver.h"
+#include "support/game/MapWalk.h"
 #include "views/game/GameScreen.h"
 #include "views/map/MapScreen.h"
 #include "views/options/OptionsScreen.h"
@@ -27,11 +27,15 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <ctime>
 #include <iostream>
 #include <map>
+#include <sstream>
 
 namespace {
 
@@ -44,8 +48,6 @@ constexpr double BUDGET_MS = 1000.0 / 60;
 constexpr int TEXT_CREDITS = 52;
 constexpr int TEXT_GOT_IT = 1018;
 constexpr int TEXT_CLOSE = 1020;
-constexpr int TEXT_RACE = 2152;
-constexpr int TEXT_PRICE = 2204;
 /// Game seconds of each race once its countdown is over.
 constexpr double RACE_SECONDS = 15;
 
@@ -123,21 +125,21 @@ public:
 
         _road.enter("map arrival");
         _game.tap(_game.stagePoint());
-        MapScreen& map = waitForMap();
+        MapScreen& map = support::waitForMap(_game);
         _game.waitUntil([&] { return map.avatarMenu() && map.avatarMenu()->y() < app::Config::stageHeight() / 2; },
                         "the driver choice");
         _game.run(1);
         _road.enter("map intro");
         _game.tap(*map.avatarMenu()->buttons().front());
         _game.run(4);
-        dismissDialogue(map);
+        support::dismissDialogue(_game, map);
         _game.waitUntil([&] { return !map.signs().front()->isLocked() && !map.motion().isScrolling(); },
                         "the first sign to open", 15);
         _game.run(1);
 
         _road.enter("map dialogue");
         openSign(map, 0);
-        dismissDialogue(map);
+        support::dismissDialogue(_game, map);
         race("1");
 
         MapScreen& back = afterRace("1");
@@ -149,9 +151,9 @@ public:
         _road.enter("map wizard");
         openSign(back, 1);
         if (back.dialogue()->visible()) {
-            dismissDialogue(back);
+            support::dismissDialogue(_game, back);
         }
-        _game.waitUntil([&] { return wizardIsUp(back); }, "the wizard");
+        _game.waitUntil([&] { return support::wizardIsUp(back); }, "the wizard");
         _game.run(1);
         if (back.wizard()->step() == controls::map::MapWizard::STEP_MASCOT_MENU) {
             _game.tap(*back.wizard()->mascotMenu().cards().front());
@@ -161,12 +163,9 @@ public:
         }
         // On a phone the lesson comes over the wizard.
         if (back.dialogue()->visible()) {
-            dismissDialogue(back);
+            support::dismissDialogue(_game, back);
         }
-        _game.tap(_game.waitFor<controls::map::AbilitySet>([](auto& set) { return set.abilityId() == 0; }));
-        _game.waitForText(Locale::text(TEXT_PRICE));
-        _game.run(0.5);
-        _game.tapText(Locale::text(TEXT_RACE));
+        support::hireTheSet(_game, 0);
         race("2");
         MapScreen& last = afterRace("2");
 
@@ -194,32 +193,12 @@ public:
     }
 
 private:
-    MapScreen& waitForMap() {
-        _game.waitForScreen("map");
-        auto& map = dynamic_cast<MapScreen&>(*_game.context().getScreen("map"));
-        _game.waitUntil([&] { return map.isScreenReady(); }, "the map to fade in");
-        return map;
-    }
-
-    void dismissDialogue(MapScreen& map) {
-        _game.waitUntil([&] { return map.dialogue()->visible() && map.dialogue()->isReady(); }, "a dialogue");
-        for (int tries = 0; tries < 3 && map.dialogue()->visible(); ++tries) {
-            _game.tap(_game.stagePoint());
-            _game.run(0.6);
-        }
-        _game.waitUntil([&] { return !map.dialogue()->visible(); }, "the dialogue to go");
-    }
-
     /// The first tap on a sign may only choose it; the next one opens it, with a word of its rival or the wizard.
     void openSign(MapScreen& map, std::size_t sign) {
         for (int tries = 0; tries < 3 && !map.dialogue()->visible() && !map.wizard()->visible(); ++tries) {
             _game.tap(*map.signs()[sign]);
             _game.run(1);
         }
-    }
-
-    static bool wizardIsUp(MapScreen& map) {
-        return !map.wizard()->isHiding() && map.wizard()->y() < app::Config::stageHeight() / 2;
     }
 
     /// The lessons explain themselves as they go; each hint is given time to go before the next is looked for.
@@ -252,7 +231,7 @@ private:
         _road.enter("results " + number);
         _game.dismissResults(60);
         _road.enter("map return " + number);
-        MapScreen& map = waitForMap();
+        MapScreen& map = support::waitForMap(_game);
         _road.enter("map flash " + number);
         if (_game.runUntil([&] { return map.resultFlash()->isReady(); }, 10)) {
             _game.run(1);
@@ -271,7 +250,7 @@ private:
         _game.run(1);
         // A mission that is still shut says so.
         if (map.dialogue()->visible()) {
-            dismissDialogue(map);
+            support::dismissDialogue(_game, map);
         }
     }
 
@@ -288,11 +267,9 @@ private:
     platform::PixelSize _window;
 };
 
-void count(benchmark::State& state, const std::string& layout, const Road& road) {
+/// The road's stretches, each with its frames, those over budget and the worst.
+void print(const std::string& layout, const Road& road) {
     const auto [where, worst] = road.worst();
-    state.counters["frames_over_budget_" + layout] = road.over();
-    state.counters["worst_frame_main_ms_" + layout] = worst->worstMs;
-    state.counters["launch_ms_" + layout] = road.launchMs;
     std::cerr << fmt::format("{}: launch {:.1f} ms; worst {:.1f} ms at {} ({})\n", layout, road.launchMs,
                              worst->worstMs, where, worst->worstScreens);
     for (const std::string& name : road.order) {
@@ -302,10 +279,9 @@ void count(benchmark::State& state, const std::string& layout, const Road& road)
     }
 }
 
-/// Walks the road in one layout; the label names where its worst frame fell.
-std::string walk(benchmark::State& state, Device device) {
+/// Walks the road in one layout.
+Road walk(Device device) {
     Road road;
-    const std::string layout = device == Device::Phone ? "phone" : "desktop";
     const double start = threadMilliseconds();
     GameDriver game({.device = device, .config = R"({"puzzle_mode": {"airship_odds": {"normal": 0}}})"});
     game.setRasterising(true);
@@ -327,34 +303,87 @@ std::string walk(benchmark::State& state, Device device) {
             part.worstScreens = screensShown();
         }
     });
-    try {
-        Walk(game, road).run();
-    } catch (const std::exception& failure) {
-        throw std::runtime_error(fmt::format("{}, {}: {}", layout, road.stretch, failure.what()));
-    }
+    Walk(game, road).run();
     game.watchFrames({});
-    count(state, layout, road);
-    const auto [where, worst] = road.worst();
-    return fmt::format("{} {:.1f} ms at {}", layout, worst->worstMs, where);
+    return road;
+}
+
+struct Outcome {
+    int over = 0;
+    double worstMs = 0;
+    double launchMs = 0;
+    /// Where the worst frame fell, or what went wrong.
+    std::string text;
+    bool failed = false;
+};
+
+/// Walks in a process of its own, as a player's game runs in one layout: the software renderer keeps what it compiled
+/// for one GL context and uses it in the next, which would move the second layout's compiling out of its launch.
+Outcome walkApart(Device device) {
+    const std::string layout = device == Device::Phone ? "phone" : "desktop";
+    std::array<int, 2> ends{};
+    if (pipe(ends.data()) != 0) {
+        return {.text = "no pipe", .failed = true};
+    }
+    const pid_t child = fork();
+    if (child == 0) {
+        close(ends[0]);
+        std::string report;
+        Road road;
+        try {
+            road = walk(device);
+            print(layout, road);
+            const auto [where, worst] = road.worst();
+            report = fmt::format("{} {} {}\n{}", road.over(), worst->worstMs, road.launchMs, where);
+        } catch (const std::exception& failure) {
+            report = fmt::format("failed\n{}, {}: {}", layout, road.stretch, failure.what());
+        }
+        [[maybe_unused]] const auto written = write(ends[1], report.data(), report.size());
+        _exit(0);
+    }
+    close(ends[1]);
+    std::string report;
+    std::array<char, 4096> buffer{};
+    for (ssize_t got = 0; (got = read(ends[0], buffer.data(), buffer.size())) > 0;) {
+        report.append(buffer.data(), static_cast<std::size_t>(got));
+    }
+    close(ends[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    const std::size_t line = report.find('\n');
+    if (line == std::string::npos || report.starts_with("failed")) {
+        return {.text = line == std::string::npos ? layout + ": the walk ended early" : report.substr(line + 1),
+                .failed = true};
+    }
+    Outcome outcome{.text = report.substr(line + 1)};
+    std::istringstream(report.substr(0, line)) >> outcome.over >> outcome.worstMs >> outcome.launchMs;
+    return outcome;
 }
 
 void SmoothJourney(benchmark::State& state) {
     for ([[maybe_unused]] auto once : state) {
         std::string label;
+        int over = 0;
+        double worstMs = 0;
         for (const Device device : {Device::Desktop, Device::Phone}) {
-            try {
-                label += (label.empty() ? "" : "; ") + walk(state, device);
-            } catch (const std::exception& failure) {
-                state.SkipWithError(failure.what());
+            const std::string layout = device == Device::Phone ? "phone" : "desktop";
+            const Outcome outcome = walkApart(device);
+            if (outcome.failed) {
+                state.SkipWithError(outcome.text.c_str());
                 return;
             }
+            state.counters["frames_over_budget_" + layout] = outcome.over;
+            state.counters["worst_frame_main_ms_" + layout] = outcome.worstMs;
+            state.counters["launch_ms_" + layout] = outcome.launchMs;
+            over += outcome.over;
+            worstMs = std::max(worstMs, outcome.worstMs);
+            label +=
+                fmt::format("{}{} {:.1f} ms at {}", label.empty() ? "" : "; ", layout, outcome.worstMs, outcome.text);
         }
+        state.counters["frames_over_budget"] = over;
+        state.counters["worst_frame_main_ms"] = worstMs;
         state.SetLabel(label);
     }
-    state.counters["frames_over_budget"] =
-        state.counters["frames_over_budget_desktop"] + state.counters["frames_over_budget_phone"];
-    state.counters["worst_frame_main_ms"] =
-        std::max(state.counters["worst_frame_main_ms_desktop"], state.counters["worst_frame_main_ms_phone"]);
 }
 BENCHMARK(SmoothJourney)->Iterations(1)->Unit(benchmark::kMillisecond);
 

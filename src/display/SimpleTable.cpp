@@ -2,6 +2,8 @@
 
 #include "display/TextField.h"
 
+#include <algorithm>
+
 namespace zintar::display {
 
 namespace {
@@ -44,6 +46,23 @@ void SimpleTable::addCell(Sprite& row, std::size_t column, double x, double heig
     // A long name shrinks to its column rather than wrap into the next row.
     cell->setAutoScale(true);
     cell->setHAlign(column < LEFT_ALIGNED_COLUMNS ? scene::HAlign::Left : scene::HAlign::Right);
+    if (!header) {
+        _cells.resize(_widths.size());
+        _cells[column].push_back(cell);
+    }
+}
+
+void SimpleTable::matchColumn(std::size_t column) {
+    if (column >= _cells.size() || _cells[column].empty()) {
+        return;
+    }
+    double size = _cells[column].front()->shownFontSize();
+    for (const auto& cell : _cells[column]) {
+        size = std::min(size, cell->shownFontSize());
+    }
+    for (const auto& cell : _cells[column]) {
+        cell->setFontSize(size);
+    }
 }
 
 } // namespace zintar::display

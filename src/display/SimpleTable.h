@@ -1,9 +1,11 @@
 #pragma once
 
 #include "display/Sprite.h"
+#include "display/TextField.h"
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace zintar::display {
 
@@ -18,10 +20,15 @@ public:
     /// For a header still to be made: smaller than the rows', its words fit narrow columns without being shrunk. The
     /// header row keeps the rows' height.
     void setHeaderFontSize(int size) { _headerFontSize = size; }
+    /// Shows every cell of the column below the header in one size, that of the one that had to shrink most, so that
+    /// a long name does not stand out in a smaller size than its neighbours.
+    void matchColumn(std::size_t column);
 
 private:
     void addCell(Sprite& row, std::size_t column, double x, double height, const std::string& text);
 
+    /// Below the header, column by column.
+    std::vector<std::vector<std::shared_ptr<TextField>>> _cells;
     int _fontSize;
     std::optional<int> _headerFontSize;
     std::vector<int> _widths;

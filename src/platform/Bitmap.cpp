@@ -1,8 +1,36 @@
 #include "platform/Bitmap.h"
 
 #include <algorithm>
+#include <bit>
+#include <utility>
 
 namespace platform {
+
+namespace {
+
+/// Red and blue share one multiplication, as neither product spills out of its 16 bits; with w = v + 128,
+/// (w + (w >> 8)) >> 8 is v / 255 rounded, for every v up to 255 * 255.
+static_assert(std::endian::native == std::endian::little, "a pixel read as a word has red in its lowest byte");
+constexpr std::uint32_t RED_AND_BLUE = 0x00FF00FFU;
+constexpr std::uint32_t HALF_OF_EACH = 0x00800080U;
+
+} // namespace
+
+// Every pixel of every page passes through here, which the sanitizers would make the slowest part of a test. As a word,
+// a pixel takes two multiplications and no division.
+[[gnu::no_sanitize("address", "undefined"), gnu::optimize("O3")]] void premultiply(const Rgba* from, Rgba* to,
+                                                                                   std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) {
+        auto pixel = std::bit_cast<std::uint32_t>(from[i]);
+        const std::uint32_t alpha = pixel >> 24;
+        std::uint32_t redAndBlue = (pixel & RED_AND_BLUE) * alpha + HALF_OF_EACH;
+        redAndBlue = ((redAndBlue + ((redAndBlue >> 8) & RED_AND_BLUE)) >> 8) & RED_AND_BLUE;
+        std::uint32_t green = ((pixel >> 8) & 0xFFU) * alpha + 0x80U;
+        green = ((green + (green >> 8)) >> 8) & 0xFFU;
+        pixel = redAndBlue | (green << 8) | (alpha << 24);
+        to[i] = std::bit_cast<Rgba>(pixel);
+    }
+}
 
 PixelRect PixelRect::intersection(const PixelRect& other) const {
     const int left = std::max(x, other.x);
@@ -15,10 +43,19 @@ PixelRect PixelRect::intersection(const PixelRect& other) const {
 Bitmap::Bitmap(int width, int height, Rgba fill, double scale)
     : _width(width), _height(height), _scale(scale), _pixels(static_cast<std::size_t>(width) * height, fill) {}
 
+void Bitmap::premultiply() {
+    if (!std::exchange(_premultiplied, true)) {
+        platform::premultiply(_pixels.data(), _pixels.data(), _pixels.size());
+    }
+}
+
 void Bitmap::fill(PixelRect area, Rgba colour) {
     area = area.intersection({0, 0, _width, _height});
     if (area.empty()) {
         return;
+    }
+    if (_premultiplied) {
+        platform::premultiply(&colour, &colour, 1);
     }
     for (int y = area.y; y < area.y + area.height; ++y) {
         std::fill_n(&at(area.x, y), area.width, colour);
@@ -32,8 +69,17 @@ void Bitmap::copyPixels(const Bitmap& source, PixelRect area, int toX, int toY) 
     if (area.empty()) {
         return;
     }
+    if (source._premultiplied) {
+        premultiply();
+    }
     for (int y = area.y; y < area.y + area.height; ++y) {
-        std::copy_n(&source._pixels[source.index(area.x, y)], area.width, &at(area.x + shiftX, y + shiftY));
+        const Rgba* from = &source._pixels[source.index(area.x, y)];
+        Rgba* to = &at(area.x + shiftX, y + shiftY);
+        if (_premultiplied && !source._premultiplied) {
+            platform::premultiply(from, to, area.width);
+        } else {
+            std::copy_n(from, area.width, to);
+        }
     }
 }
 

@@ -40,7 +40,11 @@ struct Rgba {
     bool operator==(const Rgba&) const = default;
 };
 
-/// A picture in memory: rows from the top, alpha not premultiplied. Copying it clones the pixels.
+/// Multiplies each colour by its alpha, as the GPU holds it, rounding to the nearest.
+void premultiply(const Rgba* from, Rgba* to, std::size_t count);
+
+/// A picture in memory: rows from the top. Its alpha is not premultiplied unless it says so, as the pictures that a
+/// decoder readies for the GPU beside the main thread do. Copying it clones the pixels.
 class Bitmap {
 public:
     Bitmap() = default;
@@ -58,8 +62,14 @@ public:
     std::span<Rgba> pixels() { return _pixels; }
     std::span<const Rgba> pixels() const { return _pixels; }
 
+    bool premultiplied() const { return _premultiplied; }
+    /// Premultiplies every pixel, once.
+    void premultiply();
+
+    /// The colour is not premultiplied.
     void fill(PixelRect area, Rgba colour);
-    /// Replaces pixels, alpha included. What lies outside either picture is left out.
+    /// Replaces pixels, alpha included. What lies outside either picture is left out. If either picture is
+    /// premultiplied, so is the result.
     void copyPixels(const Bitmap& source, PixelRect area, int toX, int toY);
 
 private:
@@ -69,6 +79,7 @@ private:
     int _height = 0;
     double _scale = 1;
     std::vector<Rgba> _pixels;
+    bool _premultiplied = false;
 };
 
 } // namespace platform

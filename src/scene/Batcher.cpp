@@ -3,6 +3,8 @@
 #include "platform/Media.h"
 #include "scene/TexturePage.h"
 
+#include <algorithm>
+
 namespace scene {
 
 using platform::GpuDraw;
@@ -23,12 +25,20 @@ void Batcher::setBlending(bool blend) {
 }
 
 std::span<GpuVertex, 4> Batcher::addQuad(const std::shared_ptr<TexturePage>& page, Smoothing smoothing) {
-    if (_vertices.size() == 4 * GpuDraw::MAX_QUADS) {
+    if (_quadCount == GpuDraw::MAX_QUADS) {
         flush();
     }
-    const GpuVertex blank{.slot = page ? slotFor(page, smoothing == Smoothing::Bilinear) : GpuVertex::NO_TEXTURE};
-    _vertices.insert(_vertices.end(), 4, blank);
-    return std::span(_vertices).last<4>();
+    const std::uint32_t slot = page ? slotFor(page, smoothing == Smoothing::Bilinear) : GpuVertex::NO_TEXTURE;
+    // The vertices stay allocated between draws and are only ever written over.
+    const std::size_t first = 4 * _quadCount++;
+    if (_vertices.size() < first + 4) {
+        _vertices.resize(std::max(2 * _vertices.size(), first + 4));
+    }
+    const auto quad = std::span(_vertices).subspan(first).first<4>();
+    for (GpuVertex& vertex : quad) {
+        vertex.slot = slot;
+    }
+    return quad;
 }
 
 std::uint32_t Batcher::slotFor(const std::shared_ptr<TexturePage>& page, bool smooth) {
@@ -46,14 +56,14 @@ std::uint32_t Batcher::slotFor(const std::shared_ptr<TexturePage>& page, bool sm
 }
 
 void Batcher::flush() {
-    if (!_vertices.empty()) {
-        platform::media().gpu.draw({_vertices, _slots, _blend, _scissor});
+    if (_quadCount > 0) {
+        platform::media().gpu.draw({std::span(_vertices).first(4 * _quadCount), _slots, _blend, _scissor});
     }
     discard();
 }
 
 void Batcher::discard() {
-    _vertices.clear();
+    _quadCount = 0;
     _slots.clear();
     _pages.clear();
 }

@@ -25,7 +25,9 @@ public:
 private:
     std::uint32_t slotFor(const std::shared_ptr<TexturePage>& page, bool smooth);
 
+    /// Those of the quads gathered so far, then those of earlier draws.
     std::vector<platform::GpuVertex> _vertices;
+    std::size_t _quadCount = 0;
     std::vector<platform::GpuTextureSlot> _slots;
     /// Beside the slots, whose textures they keep alive until the draw.
     std::vector<std::shared_ptr<TexturePage>> _pages;

@@ -29,17 +29,28 @@ platform::PixelRect nearestPixels(const Rect& rect) {
     return {left, top, nearest(rect.right()) - left, nearest(rect.bottom()) - top};
 }
 
-MeshCorner place(const Corner& corner, const Matrix& toPixels, double alpha) {
-    const auto opacity = static_cast<float>(limited(corner.alpha * alpha, 0, 1));
-    const auto channel = [&](int shift) { return static_cast<float>(corner.colour >> shift & 0xFF) * opacity; };
-    return {toPixels.apply(corner.position), corner.texCoords, {channel(16), channel(8), channel(0), 255 * opacity}};
+/// Premultiplied, from 0 to 255.
+std::array<float, 4> premultiplied(Colour colour, double alpha) {
+    const auto opacity = static_cast<float>(limited(alpha, 0, 1));
+    const auto channel = [&](int shift) { return static_cast<float>(colour >> shift & 0xFF) * opacity; };
+    return {channel(16), channel(8), channel(0), 255 * opacity};
 }
 
-bool liesOutside(const MeshQuad& quad, const platform::PixelRect& area) {
-    const auto [left, right] =
-        std::minmax({quad[0].position.x, quad[1].position.x, quad[2].position.x, quad[3].position.x});
-    const auto [top, bottom] =
-        std::minmax({quad[0].position.y, quad[1].position.y, quad[2].position.y, quad[3].position.y});
+/// A channel is never negative, so truncation after adding a half rounds it.
+platform::Rgba rounded(const std::array<float, 4>& colour) {
+    const auto channel = [&](std::size_t index) {
+        return static_cast<std::uint8_t>(colour[index] + 0.5F); // NOLINT(bugprone-incorrect-roundings)
+    };
+    return {channel(0), channel(1), channel(2), channel(3)};
+}
+
+MeshCorner place(const Corner& corner, const Matrix& toPixels, double alpha) {
+    return {toPixels.apply(corner.position), corner.texCoords, premultiplied(corner.colour, corner.alpha * alpha)};
+}
+
+bool liesOutside(const std::array<Point, 4>& corners, const platform::PixelRect& area) {
+    const auto [left, right] = std::minmax({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
+    const auto [top, bottom] = std::minmax({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
     // Asked as an overlap, so that a quad with a corner at NaN lies outside too.
     const bool overlaps = right > area.x && left < area.x + area.width && bottom > area.y && top < area.y + area.height;
     return !overlaps;
@@ -47,6 +58,11 @@ bool liesOutside(const MeshQuad& quad, const platform::PixelRect& area) {
 
 bool isTransparent(const MeshQuad& quad) {
     return quad[0].colour[3] + quad[1].colour[3] + quad[2].colour[3] + quad[3].colour[3] == 0;
+}
+
+const std::shared_ptr<TexturePage>& pageOf(const Texture* texture) {
+    static const std::shared_ptr<TexturePage> NO_PAGE;
+    return texture ? texture->page() : NO_PAGE;
 }
 
 bool needsCutting(const Texture& texture) {
@@ -104,39 +120,68 @@ void Painter::erase(const Rect& area) {
 
 void Painter::draw(const QuadShape& shape, const Texture* texture, Smoothing smoothing, const Matrix& toPixels,
                    double alpha) {
+    if (!texture || !needsCutting(*texture)) {
+        drawWhole(shape, texture, smoothing, toPixels, alpha);
+        return;
+    }
     const auto& corners = shape.corners;
     const MeshQuad quad{place(corners[0], toPixels, alpha), place(corners[1], toPixels, alpha),
                         place(corners[2], toPixels, alpha), place(corners[3], toPixels, alpha)};
-    if (liesOutside(quad, _state.clip) || (_state.blend && isTransparent(quad))) {
+    const std::array<Point, 4> positions{quad[0].position, quad[1].position, quad[2].position, quad[3].position};
+    if (liesOutside(positions, _state.clip) || (_state.blend && isTransparent(quad))) {
         return;
     }
     _batcher.setScissor(_state.clip);
     _batcher.setBlending(_state.blend);
-    if (!texture || !needsCutting(*texture)) {
-        emit(quad, texture, smoothing);
-        return;
-    }
     cutToContent(quad, texture->content(), texture->page()->options().repeat, _pieces);
     for (const MeshQuad& piece : _pieces) {
         emit(piece, texture, smoothing);
     }
 }
 
+void Painter::drawWhole(const QuadShape& shape, const Texture* texture, Smoothing smoothing, const Matrix& toPixels,
+                        double alpha) {
+    // Every quad passes through here, so the common case of one colour and one alpha is worked out once.
+    const auto& corners = shape.corners;
+    const std::array<Point, 4> positions{toPixels.apply(corners[0].position), toPixels.apply(corners[1].position),
+                                         toPixels.apply(corners[2].position), toPixels.apply(corners[3].position)};
+    if (liesOutside(positions, _state.clip)) {
+        return;
+    }
+    const bool uniform = std::ranges::all_of(corners, [&](const Corner& corner) {
+        return corner.colour == corners[0].colour && corner.alpha == corners[0].alpha;
+    });
+    std::array<std::array<float, 4>, 4> colours;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        colours[i] = uniform && i > 0 ? colours[0] : premultiplied(corners[i].colour, corners[i].alpha * alpha);
+    }
+    if (_state.blend && colours[0][3] + colours[1][3] + colours[2][3] + colours[3][3] == 0) {
+        return;
+    }
+    _batcher.setScissor(_state.clip);
+    _batcher.setBlending(_state.blend);
+    const auto vertices = _batcher.addQuad(pageOf(texture), smoothing);
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const Point onPage = texture ? texture->toPage(corners[i].texCoords) : Point{};
+        vertices[i] = {static_cast<float>(positions[i].x),
+                       static_cast<float>(positions[i].y),
+                       static_cast<float>(onPage.x),
+                       static_cast<float>(onPage.y),
+                       rounded(colours[i]),
+                       vertices[i].slot};
+    }
+}
+
 void Painter::emit(const MeshQuad& quad, const Texture* texture, Smoothing smoothing) {
-    static const std::shared_ptr<TexturePage> NO_PAGE;
-    const auto vertices = _batcher.addQuad(texture ? texture->page() : NO_PAGE, smoothing);
+    const auto vertices = _batcher.addQuad(pageOf(texture), smoothing);
     for (std::size_t i = 0; i < quad.size(); ++i) {
         const MeshCorner& corner = quad[i];
         const Point onPage = texture ? texture->toPage(corner.texCoords) : Point{};
-        // A channel is never negative, so truncation after adding a half rounds it.
-        const auto channel = [&](std::size_t index) {
-            return static_cast<std::uint8_t>(corner.colour[index] + 0.5F); // NOLINT(bugprone-incorrect-roundings)
-        };
         vertices[i] = {static_cast<float>(corner.position.x),
                        static_cast<float>(corner.position.y),
                        static_cast<float>(onPage.x),
                        static_cast<float>(onPage.y),
-                       {channel(0), channel(1), channel(2), channel(3)},
+                       rounded(corner.colour),
                        vertices[i].slot};
     }
 }

@@ -45,6 +45,9 @@ private:
 
     void draw(const QuadShape& shape, const Texture* texture, Smoothing smoothing, const Matrix& toPixels,
               double alpha);
+    /// The same for a quad that shows its whole region, which needs no cutting.
+    void drawWhole(const QuadShape& shape, const Texture* texture, Smoothing smoothing, const Matrix& toPixels,
+                   double alpha);
     void emit(const MeshQuad& quad, const Texture* texture, Smoothing smoothing);
 
     State _state;

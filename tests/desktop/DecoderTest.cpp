@@ -25,6 +25,27 @@ TEST(Decoder, APictureKeepsItsPixelsAndItsScale) {
     EXPECT_TRUE(std::ranges::equal(decoded.pixels(), picture.pixels()));
 }
 
+TEST(Decoder, APictureReadiedForTheGpuStaysPremultipliedWhateverIsCopiedOrFilledIn) {
+    const platform::Rgba half{200, 100, 51, 128};
+    const platform::Rgba halfPremultiplied{100, 50, 26, 128};
+    platform::Bitmap readied(2, 1, half);
+    readied.premultiply();
+    readied.premultiply();
+    EXPECT_EQ(readied.at(0, 0), halfPremultiplied) << "once only";
+
+    platform::Bitmap straight(2, 1, half);
+    readied.copyPixels(straight, {0, 0, 1, 1}, 1, 0);
+    EXPECT_EQ(readied.at(1, 0), halfPremultiplied);
+    readied.fill({0, 0, 1, 1}, half);
+    EXPECT_EQ(readied.at(0, 0), halfPremultiplied);
+
+    // A straight picture that takes premultiplied pixels becomes premultiplied as a whole.
+    straight.copyPixels(readied, {0, 0, 1, 1}, 1, 0);
+    EXPECT_TRUE(straight.premultiplied());
+    EXPECT_EQ(straight.at(0, 0), halfPremultiplied);
+    EXPECT_EQ(straight.at(1, 0), halfPremultiplied);
+}
+
 TEST(Decoder, ASoundKeepsItsSamples) {
     const platform::Sound sound({0, 32767, -32768, 1234}, 2, 22050);
     const platform::Sound decoded = decodeSound(bytesOf(support::wavOf(sound)), "a.wav");

@@ -17,12 +17,27 @@ namespace {
 /// the next screen asks for fits the holes badly: a long game then grows by megabytes a race. Below this size blocks
 /// stay in the heap; at it they always go back to the system when freed.
 constexpr int SEPARATE_BLOCK_BYTES = 1 << 20;
+/// Setting the size above also stops glibc from tuning the threshold at which the top of the heap shrinks, which
+/// then stays at 128 kB: the heap would shrink after each frame that freed the software renderer's buffers for a draw
+/// and fault their pages in again in the next, a millisecond a frame for a busy one. What stays free at the top still
+/// goes back with the other free pages (below).
+constexpr int KEPT_TOP_BYTES = 8 << 20;
+/// Every thread that allocates gets an arena of its own, and each may keep that much at its top: the decoding threads
+/// share one, whose blocks are few and mostly large enough to be mapped apart.
+constexpr int ARENAS = 2;
 
 /// Each picture reported becomes a texture page in the same frame, and the upload costs the main thread several
 /// milliseconds a megapixel with software rendering. A screen's pages arrive together, so without a limit the map's
 /// nine would stall one frame by a tenth of a second; this spreads them over a few frames at the cost of one page's
 /// upload at most in each.
 constexpr double PIXELS_RECEIVED_A_FRAME = 4.6e6;
+
+/// Pictures go to the GPU premultiplied, which costs the decoding thread what the upload would cost the main one.
+platform::Bitmap decodeForGpu(std::span<const std::uint8_t> bytes, const std::string& name) {
+    platform::Bitmap bitmap = decodePng(bytes, name);
+    bitmap.premultiply();
+    return bitmap;
+}
 
 /// Blocks freed in the heap stay with it, each in the arena of the thread that took it, until glibc is asked to give
 /// the whole pages among them back. A screen that goes frees megabytes of small blocks, and decoding threads leave
@@ -36,7 +51,8 @@ double pixelsOf(const platform::Bitmap& bitmap) {
 }
 
 bool keepBigBlocksApart() {
-    return mallopt(M_MMAP_THRESHOLD, SEPARATE_BLOCK_BYTES) == 1;
+    return mallopt(M_MMAP_THRESHOLD, SEPARATE_BLOCK_BYTES) == 1 && mallopt(M_TRIM_THRESHOLD, KEPT_TOP_BYTES) == 1 &&
+           mallopt(M_ARENA_MAX, ARENAS) == 1;
 }
 
 } // namespace
@@ -47,7 +63,7 @@ DesktopMedia::DesktopMedia(const MediaOptions& options)
       _window(_surface, options.screen, [this] { rebuildContext(); }),
       _nativeLayer(_gpu),
       _audio(_headless ? OpenAlAudio::Output::Loopback : OpenAlAudio::Output::Speakers),
-      _images(decodePng, pixelsOf, PIXELS_RECEIVED_A_FRAME),
+      _images(decodeForGpu, pixelsOf, PIXELS_RECEIVED_A_FRAME),
       _sounds(decodeSound),
       _scope({_window, _nativeLayer, _gpu, _audio, _images, _sounds}) {
     [[maybe_unused]] static const bool keptApart = keepBigBlocksApart();

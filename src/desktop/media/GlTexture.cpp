@@ -17,34 +17,17 @@ constexpr int MAX_LEVELS = 3;
 /// Pixels are premultiplied in strips of rows, so that a large page needs no second copy.
 constexpr int STRIP_ROWS = 64;
 
-/// Red and blue share one multiplication, as neither product spills out of its 16 bits; with w = v + 128,
-/// (w + (w >> 8)) >> 8 is v / 255 rounded, for every v up to 255 * 255.
-static_assert(std::endian::native == std::endian::little, "a pixel read as a word has red in its lowest byte");
-constexpr std::uint32_t RED_AND_BLUE = 0x00FF00FFU;
-constexpr std::uint32_t HALF_OF_EACH = 0x00800080U;
-
-// Every pixel of every page passes through here, which the sanitizers would make the slowest part of a test. As a word,
-// a pixel takes two multiplications and no division.
-[[gnu::no_sanitize("address", "undefined"), gnu::optimize("O3")]] void
-premultiply(const platform::Rgba* from, platform::Rgba* to, std::size_t count) {
-    for (std::size_t i = 0; i < count; ++i) {
-        auto pixel = std::bit_cast<std::uint32_t>(from[i]);
-        const std::uint32_t alpha = pixel >> 24;
-        std::uint32_t redAndBlue = (pixel & RED_AND_BLUE) * alpha + HALF_OF_EACH;
-        redAndBlue = ((redAndBlue + ((redAndBlue >> 8) & RED_AND_BLUE)) >> 8) & RED_AND_BLUE;
-        std::uint32_t green = ((pixel >> 8) & 0xFFU) * alpha + 0x80U;
-        green = ((green + (green >> 8)) >> 8) & 0xFFU;
-        pixel = redAndBlue | (green << 8) | (alpha << 24);
-        to[i] = std::bit_cast<platform::Rgba>(pixel);
-    }
-}
-
 void upload(const platform::Bitmap& bitmap) {
+    if (bitmap.premultiplied()) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, bitmap.width(), bitmap.height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                        bitmap.pixels().data());
+        return;
+    }
     const auto width = static_cast<std::size_t>(bitmap.width());
     std::vector<platform::Rgba> strip(width * std::min(STRIP_ROWS, bitmap.height()));
     for (int top = 0; top < bitmap.height(); top += STRIP_ROWS) {
         const int rows = std::min(STRIP_ROWS, bitmap.height() - top);
-        premultiply(&bitmap.pixels()[top * width], strip.data(), rows * width);
+        platform::premultiply(&bitmap.pixels()[top * width], strip.data(), rows * width);
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, bitmap.width(), rows, GL_RGBA, GL_UNSIGNED_BYTE, strip.data());
     }
 }

@@ -33,6 +33,7 @@ constexpr double GEAR_INSET_Y = 4;
 /// Room that the table keeps from the stage's sides in portrait.
 constexpr double TABLE_SIDE_ROOM = 38;
 constexpr int TABLE_FONT_SIZE = 23;
+constexpr std::size_t NAME_COLUMN = 1;
 /// Small enough for every header to fit its column whole, and to stand apart from its neighbour's.
 constexpr int TABLE_HEADER_FONT_SIZE = 17;
 /// The table's rows start this far below the top of its panel.
@@ -381,6 +382,7 @@ void GameCompleteScreen::showStats(const app::Standings& standings, const Player
         }
     }
     matchNameSizes();
+    _table->matchColumn(NAME_COLUMN);
     _inputArea->setVisible(false);
 }
 

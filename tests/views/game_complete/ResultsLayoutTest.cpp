@@ -132,9 +132,18 @@ struct ResultsLayoutTest : testing::TestWithParam<Device> {
         for (const CartPieces& cart : carts) {
             EXPECT_FALSE(overlap(prompt, cart.tub)) << moment << ": " << cart.name;
         }
-        if (shown.tableContainer()->visible()) {
-            EXPECT_FALSE(overlap(prompt, shown.tableContainer()->getBounds(nullptr))) << moment;
+        if (!shown.tableContainer()->visible()) {
+            return;
         }
+        EXPECT_FALSE(overlap(prompt, shown.tableContainer()->getBounds(nullptr))) << moment;
+        // The table's names, too, in one size.
+        std::vector<double> rowSizes;
+        for (std::size_t row = 1; row < shown.table()->childCount(); ++row) {
+            const auto& cells = dynamic_cast<const zintar::display::Sprite&>(*shown.table()->childAt(row));
+            rowSizes.push_back(dynamic_cast<const scene::TextField&>(*cells.childAt(1)).shownFontSize());
+        }
+        ASSERT_EQ(rowSizes.size(), 5U);
+        EXPECT_EQ(*std::ranges::min_element(rowSizes), *std::ranges::max_element(rowSizes)) << "in the table";
     }
 };
 
