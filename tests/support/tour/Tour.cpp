@@ -458,7 +458,7 @@ void ending(GameDriver& game) {
     support::rideToTheSign(game, 34, "wizard-late");
     support::raceToTheStart(game);
     Models::instance().setSimAIControlled(models::PID_FIRST, 1);
-    game.run(15);
+    game.run(7);
     game.snap("race-clocktower");
     support::runTheRaceOut(game);
     waitForTheResults(game);
