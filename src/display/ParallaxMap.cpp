@@ -251,13 +251,13 @@ void ParallaxMap::placeLayer(ParallaxSprite& layer, scene::Point scroll, bool mo
             layer.setY(std::min(layer.y(), layer.height() - scroll.y));
         }
     }
-    if (y() + _parallaxHeight <= layer.yPos()) {
-        return;
-    }
-    if (layer.motionX != 0) {
+    // A layer out of view keeps its drift still, but follows the map across, or it comes back into view misplaced.
+    const bool inView = y() + _parallaxHeight > layer.yPos();
+    const bool drifts = inView && layer.motionX != 0;
+    if (drifts) {
         layer.motionXTime += deltaTime;
     }
-    if (moved || layer.motionX != 0) {
+    if (moved || drifts) {
         layer.setXPos(scroll.x);
     }
 }

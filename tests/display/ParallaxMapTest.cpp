@@ -155,6 +155,22 @@ TEST_F(ParallaxMapTest, DriftingStaysInItsBoxAndEndsByCentring) {
     EXPECT_EQ(map->position(), (scene::Point{0, 40}));
 }
 
+TEST_F(ParallaxMapTest, ALayerFollowsTheMapAcrossEvenWhileItIsCountedOutOfView) {
+    // At the foot of the climb the sky's bottom edge lies on the view's, which counts as out of view; it must still
+    // follow the map back across, or a strip of nothing shows at the stage's edge.
+    description.pageCount = 1;
+    description.texturePath = "sky";
+    description.layers = {{.container = "behind"}, {.image = "hill", .speed = 0.5}};
+    const auto map = makeMap();
+    load(*map);
+    ParallaxSprite& sky = *layers(*map).at(1);
+    for (const double across : {-40.0, 0.0}) {
+        map->currentX = across;
+        map->update(0);
+        EXPECT_DOUBLE_EQ(sky.x(), -across * 0.5) << across;
+    }
+}
+
 TEST_F(ParallaxMapTest, TargetedMotionStopsAtTheRangeUnlessItMayOverflow) {
     for (const bool overflow : {false, true}) {
         const auto map = makeMap(100);
