@@ -115,6 +115,20 @@ void waitForTheResults(GameDriver& game) {
     game.run(2);
 }
 
+/// Plays the race out and keeps a picture of its results and of the map's flash after them, which it taps away.
+MapScreen& raceOutToTheFlash(GameDriver& game, std::string_view results, std::string_view flash) {
+    support::runTheRaceOut(game);
+    waitForTheResults(game);
+    game.snap(results);
+    game.tap(game.stagePoint());
+    MapScreen& back = support::waitForMap(game);
+    support::waitForFlash(game, back);
+    game.run(0.5);
+    game.snap(flash);
+    game.tap(game.stagePoint());
+    return back;
+}
+
 /// A dialogue partway through its typing.
 void waitForTyping(GameDriver& game, MapScreen& map, double seconds) {
     game.waitUntil([&] { return map.dialogue()->visible() && !map.dialogue()->isReady(); }, "a dialogue to type");
@@ -238,15 +252,7 @@ void newPlayer(GameDriver& game) {
         game.run(0.5);
     }
     game.snap("race-first");
-    support::runTheRaceOut(game);
-    waitForTheResults(game);
-    game.snap("results-first");
-    game.tap(game.stagePoint());
-    MapScreen& back = support::waitForMap(game);
-    support::waitForFlash(game, back);
-    game.run(0.5);
-    game.snap("result-flash");
-    game.tap(game.stagePoint());
+    MapScreen& back = raceOutToTheFlash(game, "results-first", "result-flash");
     game.waitUntil([&] { return !back.resultFlash()->visible(); }, "the flash to go");
     game.run(0.8);
     game.snap("unlock");
@@ -460,15 +466,7 @@ void ending(GameDriver& game) {
     Models::instance().setSimAIControlled(models::PID_FIRST, 1);
     game.run(7);
     game.snap("race-clocktower");
-    support::runTheRaceOut(game);
-    waitForTheResults(game);
-    game.snap("results-last");
-    game.tap(game.stagePoint());
-    MapScreen& back = support::waitForMap(game);
-    support::waitForFlash(game, back);
-    game.run(0.5);
-    game.snap("last-flash");
-    game.tap(game.stagePoint());
+    MapScreen& back = raceOutToTheFlash(game, "results-last", "last-flash");
     game.waitUntil([&] { return back.dialogue()->visible() && back.dialogue()->isReady(); }, "the ending");
     game.run(0.5);
     game.snap("ending");
