@@ -173,7 +173,7 @@ TEST_P(SavedGameTest, AStoredGameThatCannotBeUsedIsKeptAsideAndThePlayerToldWher
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Layouts, SavedGameTest, testing::Values(Device::Desktop, Device::Phone),
+INSTANTIATE_TEST_SUITE_P(Layouts, SavedGameTest, testing::Values(Device::Desktop, Device::Phone, Device::Tablet),
                          testing::PrintToStringParamName());
 
 } // namespace
