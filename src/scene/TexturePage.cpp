@@ -19,10 +19,25 @@ TexturePage::TexturePage(std::shared_ptr<const platform::Bitmap> bitmap, Texture
     }
 }
 
+TexturePage::TexturePage(std::shared_ptr<const platform::Bitmap> bitmap, TextureOptions options,
+                         std::function<void()> onArrival)
+    : _size{bitmap->width(), bitmap->height()},
+      _scale(bitmap->scale()),
+      _options(options),
+      _gpuTexture(platform::media().gpu.sendTexture(bitmap, options.mipmaps, std::move(onArrival))) {
+    if (options.keepPixels || allKeepPixels) {
+        _keptPixels = std::move(bitmap);
+    }
+}
+
 TexturePage::~TexturePage() = default;
 
 void TexturePage::setAllKeepPixels(bool keep) {
     allKeepPixels = keep;
+}
+
+bool TexturePage::arrived() const {
+    return _gpuTexture->arrived();
 }
 
 platform::GpuTexture& TexturePage::gpuTexture() {
