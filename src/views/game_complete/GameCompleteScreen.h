@@ -102,12 +102,17 @@ private:
     controls::game_complete::PlayerCart* findCart(int id) const;
     void animateResultsIn();
     void onInputTouched();
+    /// The lineup's prompt, once its stage has come in and nothing is loading any more.
+    void showPromptWhenSettled();
     void stopLoops();
     static void stop(std::shared_ptr<app::SoundChannel>& channel);
 
     int _playerCount = 0;
     double _scale = 1;
     bool _isEndGame = false;
+    /// The lineup's prompt waits for its stage to arrive and for the loading gear to go.
+    bool _promptWaiting = false;
+    bool _stageArrived = false;
     double _delayShowComplete;
     double _delayShowIntro;
     double _delayShowResultTable = 0;

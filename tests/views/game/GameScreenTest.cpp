@@ -9,6 +9,7 @@
 #include "controls/game/AnimationComponent.h"
 #include "controls/game/BubbleTransferComponent.h"
 #include "controls/game/Cannon.h"
+#include "controls/game/CannonMini.h"
 #include "controls/game/CautionRail.h"
 #include "controls/game/CharacterTextureComponent.h"
 #include "controls/game/ClockComponent.h"
@@ -300,6 +301,56 @@ TEST_P(RaceLayoutTest, TheDriverHidesNoneOfTheBoardsRailsBulbsOrGuideInAnyPose) 
     const scene::Point corner = game.stagePoint(1, 1);
     EXPECT_GT(game.pixelsShownWithin(driver, {{0, 0, corner.x, corner.y}}).front(), 5000);
     game.snap("race-driver");
+}
+
+TEST_P(RaceLayoutTest, NoRivalHidesTheRailsOrTheCannonOfTheirSmallBoardInAnyPose) {
+    GameScreen& screen = startAndCountDown();
+    game.run(2);
+    int boards = 0;
+    for (int id = 1002; id <= 1005; ++id) {
+        auto* small = dynamic_cast<controls::SmallSimComponent*>(screen.getSimComponent(id));
+        if (!small) {
+            continue;
+        }
+        ++boards;
+        SCOPED_TRACE(id);
+        controls::CannonMini& cannon = small->cannon();
+        ASSERT_TRUE(cannon.ready());
+        const scene::Rect frame = stageBox(small->frame());
+        // The rails roll on past the frame, which shows only its own height of them.
+        const auto railIn = [&](const scene::Node& rail) {
+            const scene::Rect box = stageBox(rail);
+            return scene::Rect{box.x, frame.y, box.width, frame.height};
+        };
+        std::vector<scene::Rect> kept{railIn(*cannon.railLeft()), railIn(*cannon.railRight())};
+        // The muzzle turned as far as it goes, to either side.
+        const double turn = models::Models::simConfig().maxAimAngle * std::numbers::pi / 180;
+        for (const double angle : {-turn, turn}) {
+            cannon.setAngle(angle);
+            kept.push_back(stageBox(*cannon.muzzle()));
+        }
+        cannon.setAngle(turn);
+        controls::Character& rival = *small->character();
+        const GameScreen::AtlasPtr atlas = screen.getSmallCharacterTextureAtlas(id);
+        ASSERT_NE(atlas, nullptr);
+        int poses = 0;
+        for (const std::string& name : atlas->names()) {
+            if (!name.starts_with("arms_")) {
+                continue;
+            }
+            ++poses;
+            rival.arms()->image().setTexture(atlas->getTexture(name));
+            const std::vector<int> hidden = game.pixelsShownWithin(rival, kept);
+            EXPECT_EQ(hidden, std::vector<int>(kept.size(), 0)) << name;
+        }
+        EXPECT_GT(poses, 10);
+        // Still a figure to be known by.
+        EXPECT_GT(game.pixelsShownWithin(rival, {frame}).front(), 1500);
+    }
+    if (boards == 0) {
+        GTEST_SKIP() << "No small boards in portrait";
+    }
+    game.snap("race-rivals");
 }
 
 /// The box around the flag's digits.
