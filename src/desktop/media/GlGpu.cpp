@@ -6,6 +6,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <utility>
 
@@ -43,6 +44,9 @@ void GlGpu::adoptNewContext() {
     stopUploads();
     _pipeline = std::make_shared<GlPipeline>();
     _target = nullptr;
+    _emptyTarget.reset();
+    _emptySource.reset();
+    _drawn = false;
     _uploader = std::make_shared<GlUploader>(_bindUploadContext, _pixelsUploadedAFrame, _uploadsWait);
 }
 
@@ -95,6 +99,9 @@ void GlGpu::beginFrame(PixelSize window, PixelRect area) {
 }
 
 PixelSize GlGpu::beginScreenPass(platform::Rgba background) {
+    if (!_rasterising && _freesDeletedTextures && _drawn) {
+        drawNothing();
+    }
     bindScreen();
     _screenWasDrawn = true;
     if (_rasterising) {
@@ -129,6 +136,7 @@ void GlGpu::draw(const platform::GpuDraw& draw) {
             return;
         }
     }
+    _drawn = true;
     const PixelSize size = _target ? _target->size() : PixelSize{_screenArea.width, _screenArea.height};
     const PixelRect whole{0, 0, size.width, size.height};
     setScissor(draw.scissor.value_or(whole).intersection(whole));
@@ -171,6 +179,27 @@ void GlGpu::bindTexture(const GlTexture& texture) {
     glBindFramebuffer(GL_FRAMEBUFFER, _pipeline->framebuffer());
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.name(), 0);
     glViewport(0, 0, texture.size().width, texture.size().height);
+}
+
+void GlGpu::drawNothing() {
+    // Like a draw into a texture in every way that the driver keeps apart, so that it needs no new shader, but with
+    // an empty scissor; the flush lets the driver's queued work go.
+    if (!_emptyTarget) {
+        _emptyTarget = std::make_unique<GlTexture>(Bitmap(1, 1), false, _pipeline);
+        _emptySource = std::make_unique<GlTexture>(Bitmap(1, 1), false, _pipeline);
+    }
+    std::array<platform::GpuVertex, 4> quad{};
+    for (platform::GpuVertex& vertex : quad) {
+        vertex.slot = 0;
+    }
+    const std::array<platform::GpuTextureSlot, 1> textures{{{.texture = _emptySource.get()}}};
+    _target = _emptyTarget.get();
+    bindTexture(*_target);
+    setScissor({});
+    _pipeline->draw({.vertices = quad, .textures = textures}, {1, 1, 0, 0});
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+    bindScreen();
+    glFlush();
 }
 
 void GlGpu::setScissor(PixelRect rect) const {

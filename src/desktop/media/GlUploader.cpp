@@ -1,5 +1,7 @@
 #include "desktop/media/GlUploader.h"
 
+#include "desktop/media/MipmapLevels.h"
+
 #include <GLES3/gl3.h>
 
 #include <algorithm>
@@ -12,10 +14,15 @@ namespace {
 /// Pixels are premultiplied in strips of rows, so that a large page needs no second copy.
 constexpr int STRIP_ROWS = 64;
 
-void upload(const platform::Bitmap& bitmap) {
+/// Sends the largest level, and fills `below`, unless it is empty, with the next one.
+void upload(const platform::Bitmap& bitmap, std::vector<platform::Rgba>& below) {
+    const platform::PixelSize size{bitmap.width(), bitmap.height()};
     if (bitmap.premultiplied()) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, bitmap.width(), bitmap.height(), GL_RGBA, GL_UNSIGNED_BYTE,
                         bitmap.pixels().data());
+        if (!below.empty()) {
+            halve(bitmap.pixels().data(), size, below.data());
+        }
         return;
     }
     const auto width = static_cast<std::size_t>(bitmap.width());
@@ -24,6 +31,22 @@ void upload(const platform::Bitmap& bitmap) {
         const int rows = std::min(STRIP_ROWS, bitmap.height() - top);
         platform::premultiply(&bitmap.pixels()[top * width], strip.data(), rows * width);
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, bitmap.width(), rows, GL_RGBA, GL_UNSIGNED_BYTE, strip.data());
+        if (!below.empty()) {
+            halve(strip.data(), {size.width, rows}, &below[top / 2 * halfSide(size.width)]);
+        }
+    }
+}
+
+/// Each level from the one above, as in `halve`.
+void uploadSmallerLevels(std::vector<platform::Rgba> level, platform::PixelSize size, int levels) {
+    for (int index = 1; index < levels; ++index) {
+        size = {halfSide(size.width), halfSide(size.height)};
+        glTexSubImage2D(GL_TEXTURE_2D, index, 0, 0, size.width, size.height, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
+        if (index + 1 < levels) {
+            std::vector<platform::Rgba> next(static_cast<std::size_t>(halfSide(size.width)) * halfSide(size.height));
+            halve(level.data(), size, next.data());
+            level = std::move(next);
+        }
     }
 }
 
@@ -141,12 +164,21 @@ void GlUploader::abandon(GlUpload& upload) {
 }
 
 unsigned GlUploader::makeTexture(const platform::Bitmap& bitmap, int levels) {
+    const platform::PixelSize size{bitmap.width(), bitmap.height()};
     unsigned name = 0;
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
-    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, bitmap.width(), bitmap.height());
-    upload(bitmap);
-    if (levels > 1) {
+    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, size.width, size.height);
+    // Where the sides halve cleanly the levels are made here, as the driver would make them.
+    const bool halving = levels > 1 && halvesCleanly(size, levels);
+    std::vector<platform::Rgba> below;
+    if (halving) {
+        below.resize(static_cast<std::size_t>(halfSide(size.width)) * halfSide(size.height));
+    }
+    upload(bitmap, below);
+    if (halving) {
+        uploadSmallerLevels(std::move(below), size, levels);
+    } else if (levels > 1) {
         glGenerateMipmap(GL_TEXTURE_2D);
     }
     return name;
