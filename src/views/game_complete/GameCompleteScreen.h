@@ -82,6 +82,8 @@ public:
     zintar::display::TouchBG* inputArea() const { return _inputArea.get(); }
     controls::ContinueText* continueText() const { return _continueText.get(); }
     zintar::display::Image* platformBottom() const { return _platformBottom.get(); }
+    /// The big gears in the corners: top left, top right, bottom left, bottom right.
+    const std::array<std::shared_ptr<controls::Gear>, 4>& gears() const { return _gears; }
     zintar::display::Sprite* sparkleContainer() const { return _sparkleContainer.get(); }
     /// The two endless gear loops, none while they are not playing.
     const std::shared_ptr<app::SoundChannel>& smallGearChannel() const { return _smallGearChannel; }

@@ -219,6 +219,8 @@ TEST_F(FireOnReleaseTest, AShotLeavesWithTheFingerUnlessItLiftsInTheSwapBand) {
 
 namespace {
 
+using support::stageBox;
+
 bool overlap(const scene::Rect& a, const scene::Rect& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
@@ -234,12 +236,19 @@ TEST_P(RaceLayoutTest, TheRankBarAndTheOptionsPlateCoverNoBoard) {
         dynamic_cast<views::OptionsScreen*>(game.context().getScreen(contexts::OptionsComponent::SCREEN));
     ASSERT_NE(options, nullptr);
     const scene::Rect plate = options->plate().getBounds(nullptr);
-    const scene::Rect board = screen.getSimControl(GameScreen::MAIN_SIM_ID)->getBounds(nullptr);
-    EXPECT_FALSE(overlap(plate, board));
+    const auto& large = dynamic_cast<controls::LargeSimComponent&>(*screen.getSimComponent(GameScreen::MAIN_SIM_ID));
+    EXPECT_FALSE(overlap(plate, stageBox(large.simControl())));
+    EXPECT_FALSE(overlap(plate, stageBox(*large.cannon().railRight())));
+    EXPECT_FALSE(overlap(plate, stageBox(*large.cannon().railLeft())));
     EXPECT_GE(plate.x, 0);
     EXPECT_LE(plate.x + plate.width, game.stagePoint(1, 1).x);
-    // Big enough for a finger.
-    EXPECT_GE(plate.width, 28);
+    // Big enough for a finger, however small it is drawn, and still to be seen.
+    const scene::Rect touch = options->plateTouch().getBounds(nullptr);
+    EXPECT_TRUE(support::inside(touch, plate));
+    EXPECT_TRUE(support::inside({0, 0, game.stagePoint(1, 1).x, game.stagePoint(1, 1).y}, touch));
+    EXPECT_GE(touch.width, 30);
+    EXPECT_GE(touch.height, 30);
+    EXPECT_GE(plate.width, 19);
 
     std::vector<scene::Rect> frames;
     for (int id = 1002; id <= 1005; ++id) {
@@ -265,8 +274,6 @@ TEST_P(RaceLayoutTest, TheRankBarAndTheOptionsPlateCoverNoBoard) {
     // Shrunk to fit, if need be, but still to be read.
     EXPECT_GE(bar.width, 30);
 }
-
-using support::stageBox;
 
 TEST_P(RaceLayoutTest, TheDriverHidesNoneOfTheBoardsRailsBulbsOrGuideInAnyPose) {
     GameScreen& screen = startAndCountDown();
