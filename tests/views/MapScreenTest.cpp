@@ -484,6 +484,9 @@ TEST_P(MapLayoutTest, AtEveryStopTheNameBoardIsInViewAndClearOfTheControlsAndNot
             EXPECT_FALSE(support::overlap(board, box)) << name;
             EXPECT_FALSE(cutByTheEdge(stage, box)) << name;
         }
+        // From the last stop of the day line the arrow leads on to the night line, and looks it.
+        const bool plain = controls.nextArrow().upTexture() == controls.previousArrow().upTexture();
+        EXPECT_EQ(plain, stop + 1 < NAME_BOARDS.size());
         game.snap("map-stop-" + std::to_string(stop));
         if (stop + 1 < NAME_BOARDS.size()) {
             game.tap(controls.nextArrow());

@@ -894,7 +894,7 @@ void MapScreen::updateArrowVisibility() {
     } else {
         apply(_controls->nextHolder(), arrows.next, &MapControls::animateArrowNext);
     }
-    _controls->setNextLocked(arrows.look.locked, arrows.look.badge);
+    _controls->setNextLook(arrows.look.locked, arrows.look.badge, arrows.look.night);
     _controls->setBadgeCount(arrows.look.starsMissing);
 }
 
