@@ -196,6 +196,9 @@ void GlUploader::makeNow(GlUpload& upload) {
 
 void GlUploader::work(const BindContext& bind, std::promise<bool>& started) {
     const bool bound = bind(true);
+    if (!bound) {
+        bind(false);
+    }
     started.set_value(bound);
     if (!bound) {
         return;

@@ -34,7 +34,8 @@ struct GlUpload {
 /// frames, up to a number of pixels a frame or a single picture.
 class GlUploader {
 public:
-    /// Makes the uploader's context current on the calling thread, or none with false; answers whether it could.
+    /// Makes the uploader's context current on the calling thread, or none with false as the thread ends; answers
+    /// whether it could.
     using BindContext = std::function<bool(bool bind)>;
 
     /// With `waits`, a texture that is asked whether it has arrived first waits for its upload, so that every run

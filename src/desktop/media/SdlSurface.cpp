@@ -118,10 +118,13 @@ void SdlSurface::createContext() {
 }
 
 bool SdlSurface::bindUploadContext(bool bind) {
-    if (!_uploadContext) {
-        return false;
+    if (bind) {
+        return _uploadContext && SDL_GL_MakeCurrent(_uploadWindow.get(), _uploadContext.get()) == 0;
     }
-    return SDL_GL_MakeCurrent(_uploadWindow.get(), bind ? _uploadContext.get() : nullptr) == 0;
+    const bool released = !_uploadContext || SDL_GL_MakeCurrent(_uploadWindow.get(), nullptr) == 0;
+    // SDL frees what it keeps for each thread only for threads of its own making.
+    SDL_TLSCleanup();
+    return released;
 }
 
 void SdlSurface::present() {

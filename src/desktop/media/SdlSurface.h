@@ -17,8 +17,9 @@ public:
 
     /// Replaces the context by a fresh one, and the uploads' context that shares its objects.
     void createContext();
-    /// Makes the uploads' context current on the calling thread, or none with false; answers whether it could. That
-    /// context has a hidden window of its own, as a window's surface may be current in one thread at a time.
+    /// Makes the uploads' context current on the calling thread, or none with false, which is for a thread that ends
+    /// next; answers whether it could. That context has a hidden window of its own, as a window's surface may be
+    /// current in one thread at a time.
     bool bindUploadContext(bool bind);
     void present();
     void resize(platform::PixelSize size);
