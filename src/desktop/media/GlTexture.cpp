@@ -18,14 +18,22 @@ constexpr int MAX_LEVELS = 3;
 /// Pixels are premultiplied in strips of rows, so that a large page needs no second copy.
 constexpr int STRIP_ROWS = 64;
 
-/// Sends the largest level, and fills `below`, unless it is empty, with the next one.
-void upload(const platform::Bitmap& bitmap, std::vector<platform::Rgba>& below) {
+/// The next level below the largest, kept from one picture to the next: a fresh block for each page would cost the
+/// main thread a millisecond of page faults.
+platform::Rgba* scratchLevel(platform::PixelSize size) {
+    static std::vector<platform::Rgba> level;
+    level.resize(std::max(level.size(), static_cast<std::size_t>(size.width) * size.height));
+    return level.data();
+}
+
+/// Sends the largest level, and fills `below`, unless it is null, with the next one.
+void upload(const platform::Bitmap& bitmap, platform::Rgba* below) {
     const platform::PixelSize size{bitmap.width(), bitmap.height()};
     if (bitmap.premultiplied()) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, bitmap.width(), bitmap.height(), GL_RGBA, GL_UNSIGNED_BYTE,
                         bitmap.pixels().data());
-        if (!below.empty()) {
-            halve(bitmap.pixels().data(), size, below.data());
+        if (below) {
+            halve(bitmap.pixels().data(), size, below);
         }
         return;
     }
@@ -35,21 +43,20 @@ void upload(const platform::Bitmap& bitmap, std::vector<platform::Rgba>& below) 
         const int rows = std::min(STRIP_ROWS, bitmap.height() - top);
         platform::premultiply(&bitmap.pixels()[top * width], strip.data(), rows * width);
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, bitmap.width(), rows, GL_RGBA, GL_UNSIGNED_BYTE, strip.data());
-        if (!below.empty()) {
-            halve(strip.data(), {size.width, rows}, &below[top / 2 * halfSide(size.width)]);
+        if (below) {
+            halve(strip.data(), {size.width, rows},
+                  below + static_cast<std::ptrdiff_t>(top / 2) * halfSide(size.width));
         }
     }
 }
 
-/// Each level from the one above, as in `halve`.
-void uploadSmallerLevels(std::vector<platform::Rgba> level, platform::PixelSize size, int levels) {
+/// Each level from the one above, as in `halve`, made in the place of that one.
+void uploadSmallerLevels(platform::Rgba* level, platform::PixelSize size, int levels) {
     for (int index = 1; index < levels; ++index) {
         size = {halfSide(size.width), halfSide(size.height)};
-        glTexSubImage2D(GL_TEXTURE_2D, index, 0, 0, size.width, size.height, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
+        glTexSubImage2D(GL_TEXTURE_2D, index, 0, 0, size.width, size.height, GL_RGBA, GL_UNSIGNED_BYTE, level);
         if (index + 1 < levels) {
-            std::vector<platform::Rgba> next(static_cast<std::size_t>(halfSide(size.width)) * halfSide(size.height));
-            halve(level.data(), size, next.data());
-            level = std::move(next);
+            halve(level, size, level);
         }
     }
 }
@@ -71,13 +78,10 @@ GlTexture::GlTexture(const platform::Bitmap& bitmap, bool mipmaps, std::weak_ptr
     glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, _size.width, _size.height);
     // Where the sides halve cleanly the levels are made here, as the driver would make them.
     const bool halving = levels > 1 && halvesCleanly(_size, levels);
-    std::vector<platform::Rgba> below;
-    if (halving) {
-        below.resize(static_cast<std::size_t>(halfSide(_size.width)) * halfSide(_size.height));
-    }
+    platform::Rgba* below = halving ? scratchLevel({halfSide(_size.width), halfSide(_size.height)}) : nullptr;
     upload(bitmap, below);
     if (halving) {
-        uploadSmallerLevels(std::move(below), _size, levels);
+        uploadSmallerLevels(below, _size, levels);
     } else {
         refreshMipmaps();
     }
