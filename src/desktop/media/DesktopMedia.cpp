@@ -78,12 +78,14 @@ DesktopMedia::DesktopMedia(const MediaOptions& options)
       _scope({_window, _nativeLayer, _gpu, _audio, _images, _sounds}),
       _framesSinceLook(FRAMES_BETWEEN_LOOKS - 1) {
     [[maybe_unused]] static const bool keptApart = keepBigBlocksApart();
+    _gpu.useUploadContext([this](bool bind) { return _surface.bindUploadContext(bind); }, _headless);
 }
 
 void DesktopMedia::runFrame() {
     const double start = mainThreadSeconds();
     _window.guard([] { platform::host().pump(); });
     _window.guard([this] { _images.pump(_headless); });
+    _window.guard([this] { _gpu.deliverArrivals(); });
     _window.guard([this] { _sounds.pump(_headless); });
     _window.guard([this] { _audio.pump(); });
     _window.guard([this] { _window.pollEvents(); });
@@ -122,6 +124,7 @@ void DesktopMedia::paint(const std::function<void()>& drawScene) {
 }
 
 void DesktopMedia::rebuildContext() {
+    _gpu.stopUploads();
     _surface.createContext();
     _gpu.adoptNewContext();
 }

@@ -14,52 +14,74 @@ namespace {
 
 /// Smaller levels would blend the regions of an atlas into each other.
 constexpr int MAX_LEVELS = 3;
-/// Pixels are premultiplied in strips of rows, so that a large page needs no second copy.
-constexpr int STRIP_ROWS = 64;
-
-void upload(const platform::Bitmap& bitmap) {
-    if (bitmap.premultiplied()) {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, bitmap.width(), bitmap.height(), GL_RGBA, GL_UNSIGNED_BYTE,
-                        bitmap.pixels().data());
-        return;
-    }
-    const auto width = static_cast<std::size_t>(bitmap.width());
-    std::vector<platform::Rgba> strip(width * std::min(STRIP_ROWS, bitmap.height()));
-    for (int top = 0; top < bitmap.height(); top += STRIP_ROWS) {
-        const int rows = std::min(STRIP_ROWS, bitmap.height() - top);
-        platform::premultiply(&bitmap.pixels()[top * width], strip.data(), rows * width);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, bitmap.width(), rows, GL_RGBA, GL_UNSIGNED_BYTE, strip.data());
-    }
-}
 
 } // namespace
 
-GlTexture::GlTexture(const platform::Bitmap& bitmap, bool mipmaps, std::weak_ptr<const void> context)
-    : _context(std::move(context)), _size{bitmap.width(), bitmap.height()}, _mipmaps(mipmaps) {
+int GlTexture::levelsFor(const platform::Bitmap& bitmap, bool mipmaps) {
     GLint largest = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
-    const int longSide = std::max(_size.width, _size.height);
+    const int longSide = std::max(bitmap.width(), bitmap.height());
     if (bitmap.pixels().empty() || longSide > largest) {
-        throw MediaError(fmt::format("the GPU cannot hold a picture of {} x {} pixels", _size.width, _size.height));
+        throw MediaError(
+            fmt::format("the GPU cannot hold a picture of {} x {} pixels", bitmap.width(), bitmap.height()));
     }
-    const int levels =
-        mipmaps ? std::min(static_cast<int>(std::bit_width(static_cast<unsigned>(longSide))), MAX_LEVELS) : 1;
-    glGenTextures(1, &_name);
-    glBindTexture(GL_TEXTURE_2D, _name);
-    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, _size.width, _size.height);
-    upload(bitmap);
-    refreshMipmaps();
+    return mipmaps ? std::min(static_cast<int>(std::bit_width(static_cast<unsigned>(longSide))), MAX_LEVELS) : 1;
 }
 
+GlTexture::GlTexture(const platform::Bitmap& bitmap, bool mipmaps, std::weak_ptr<const void> context)
+    : _context(std::move(context)), _size{bitmap.width(), bitmap.height()}, _mipmaps(mipmaps) {
+    _name = GlUploader::makeTexture(bitmap, levelsFor(bitmap, mipmaps));
+}
+
+GlTexture::GlTexture(std::shared_ptr<GlUpload> upload, const std::shared_ptr<GlUploader>& uploader,
+                     platform::PixelSize size, bool mipmaps, std::weak_ptr<const void> context)
+    : _context(std::move(context)), _size(size), _mipmaps(mipmaps), _upload(std::move(upload)), _uploader(uploader) {}
+
 GlTexture::~GlTexture() {
+    if (_upload) {
+        if (const auto uploader = _uploader.lock()) {
+            uploader->abandon(*_upload);
+            return;
+        }
+        // Its uploader has stopped, and the upload waits only to be called back.
+        _upload->abandoned = true;
+        _upload->onArrival = nullptr;
+        _name = _upload->name;
+    }
     if (!lost()) {
         glDeleteTextures(1, &_name);
     }
 }
 
+bool GlTexture::arrived() const {
+    if (!_upload) {
+        return true;
+    }
+    const auto uploader = _uploader.lock();
+    if (uploader && !uploader->waits() && !uploader->isDone(*_upload)) {
+        return false;
+    }
+    settle();
+    return true;
+}
+
+unsigned GlTexture::name() const {
+    settle();
+    return _name;
+}
+
+void GlTexture::settle() const {
+    if (!_upload) {
+        return;
+    }
+    const auto uploader = _uploader.lock();
+    _name = uploader ? uploader->settle(*_upload) : _upload->name;
+    _upload.reset();
+}
+
 void GlTexture::refreshMipmaps() {
     if (_mipmaps) {
-        glBindTexture(GL_TEXTURE_2D, _name);
+        glBindTexture(GL_TEXTURE_2D, name());
         glGenerateMipmap(GL_TEXTURE_2D);
     }
 }

@@ -76,12 +76,11 @@ void MapControls::setModeList(scene::NodePtr modeList) {
     _modeList->setVisible(false);
 }
 
-void MapControls::setNextLocked(bool locked, bool badge) {
-    if (locked != _nextLocked) {
-        _nextLocked = locked;
-        const char* picture = locked ? "mission_arrow_locked" : "mission_arrow";
-        _nextButton->setUpTexture(_story[picture]);
-        _nextButton->setDownTexture(_story[picture]);
+void MapControls::setNextLook(bool locked, bool badge, bool night) {
+    const char* name = locked ? "mission_arrow_locked" : (night ? "mission_arrow_night" : "mission_arrow");
+    if (scene::TexturePtr picture = _story[name]; picture != _nextButton->upTexture()) {
+        _nextButton->setUpTexture(picture);
+        _nextButton->setDownTexture(picture);
     }
     _badge->setVisible(locked && badge);
 }

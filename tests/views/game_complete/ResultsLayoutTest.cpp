@@ -129,6 +129,8 @@ struct ResultsLayoutTest : testing::TestWithParam<Device> {
         }
         ASSERT_FALSE(sizes.empty());
         EXPECT_EQ(*std::ranges::min_element(sizes), *std::ranges::max_element(sizes)) << moment << ": one size";
+        // Big enough to be read on a phone, too.
+        EXPECT_GE(sizes.front(), PlayerCart::MIN_NAME_SIZE) << moment;
 
         // The prompt is written on the bottom platform's boards, clear of every cart and of the table.
         const scene::Rect prompt = inkOf(shown.continueText()->text());
