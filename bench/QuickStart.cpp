@@ -1,9 +1,9 @@
 // From launch to the title and on into a race, with nothing rasterised: the processor time until the title is up,
 // the main thread's share of it that goes before the game's first frame, the longest that any frame of a 60 Hz display
 // took on the way (the loads of the title, the map and the race screen among them), and the resident memory at each
-// stop. In virtual time a frame waits for every decode asked for before it, so its wall time counts the decoding too;
-// the main thread's processor time is the work that holds a frame up once decoding goes on beside it, as it does in the
-// game.
+// stop with the part of it that the live texture pages hold. In virtual time a frame waits for every decode asked for
+// before it, so its wall time counts the decoding too; the main thread's processor time is the work that holds a frame
+// up once decoding goes on beside it, as it does in the game.
 
 #include "models/Models.h"
 #include "models/game_modes/GameMode.h"
@@ -60,6 +60,7 @@ void QuickStart(benchmark::State& state) {
         state.counters["cpu_s_to_title"] = processorSeconds() - startCpu;
         state.counters["main_thread_cpu_s_to_title"] = processorSeconds(CLOCK_THREAD_CPUTIME_ID) - startThreadCpu;
         state.counters["rss_mb_title"] = support::residentMegabytes();
+        state.counters["texture_mb_title"] = support::textureMegabytes();
         count(state, "title", title);
 
         game.run(1);
@@ -69,6 +70,7 @@ void QuickStart(benchmark::State& state) {
         runTimed(game, [] { return false; }, map, 3);
         count(state, "map", map);
         state.counters["rss_mb_map"] = support::residentMegabytes();
+        state.counters["texture_mb_map"] = support::textureMegabytes();
 
         // As the map does once a sign is chosen; the first race shows its lineup and explains itself first.
         Worst race;
@@ -90,6 +92,7 @@ void QuickStart(benchmark::State& state) {
         runTimed(game, [] { return false; }, race, 5);
         count(state, "race", race);
         state.counters["rss_mb_race"] = support::residentMegabytes();
+        state.counters["texture_mb_race"] = support::textureMegabytes();
     }
 }
 BENCHMARK(QuickStart)->Iterations(1)->Unit(benchmark::kMillisecond);

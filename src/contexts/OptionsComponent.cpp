@@ -66,6 +66,10 @@ void OptionsComponent::handlerShowExitGameplayButton() {
 
 void OptionsComponent::handlerHideExitGameplayButton() {
     context().callMediatorFunction(SCREEN, &OptionsScreenMediator::setIsInGame, false);
+    // Once the race is over, its last moments and its results still show: the plate keeps its room until they go.
+    if (!context().getScreen(GameComponent::SCREEN_GAME)) {
+        context().callMediatorFunction(SCREEN, &OptionsScreenMediator::setRaceRoom, std::nullopt);
+    }
 }
 
 void OptionsComponent::handlerShowAvatarSelect() {

@@ -18,8 +18,10 @@ constexpr std::uint32_t HALF_OF_EACH = 0x00800080U;
 
 // Every pixel of every page passes through here, which the sanitizers would make the slowest part of a test. As a word,
 // a pixel takes two multiplications and no division.
-[[gnu::no_sanitize("address", "undefined"), gnu::optimize("O3")]] void premultiply(const Rgba* from, Rgba* to,
-                                                                                   std::size_t count) {
+#if __has_cpp_attribute(gnu::optimize)
+[[gnu::optimize("O3")]]
+#endif
+__attribute__((no_sanitize("address", "undefined"))) void premultiply(const Rgba* from, Rgba* to, std::size_t count) {
     for (std::size_t i = 0; i < count; ++i) {
         auto pixel = std::bit_cast<std::uint32_t>(from[i]);
         const std::uint32_t alpha = pixel >> 24;

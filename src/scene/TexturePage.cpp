@@ -6,8 +6,14 @@
 namespace scene {
 
 namespace {
+
 bool allKeepPixels = false;
+
+std::int64_t texels(platform::PixelSize size) {
+    return static_cast<std::int64_t>(size.width) * size.height;
 }
+
+} // namespace
 
 TexturePage::TexturePage(std::shared_ptr<const platform::Bitmap> bitmap, TextureOptions options)
     : _size{bitmap->width(), bitmap->height()},
@@ -17,9 +23,12 @@ TexturePage::TexturePage(std::shared_ptr<const platform::Bitmap> bitmap, Texture
     if (options.keepPixels || allKeepPixels) {
         _keptPixels = std::move(bitmap);
     }
+    _aliveTexels.fetch_add(texels(_size), std::memory_order_relaxed);
 }
 
-TexturePage::~TexturePage() = default;
+TexturePage::~TexturePage() {
+    _aliveTexels.fetch_sub(texels(_size), std::memory_order_relaxed);
+}
 
 void TexturePage::setAllKeepPixels(bool keep) {
     allKeepPixels = keep;

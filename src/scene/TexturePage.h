@@ -3,6 +3,7 @@
 #include "foundation/util/LiveCount.h"
 #include "platform/Bitmap.h"
 
+#include <atomic>
 #include <memory>
 
 namespace platform {
@@ -39,6 +40,8 @@ public:
 
     /// Every page alive, which is every picture held on the GPU.
     static std::int64_t alive() { return zintar::util::LiveCount<TexturePage>::alive(); }
+    /// The texels of every page alive, smaller mipmap levels left out.
+    static std::int64_t aliveTexels() { return _aliveTexels.load(std::memory_order_relaxed); }
 
 private:
     platform::PixelSize _size;
@@ -47,6 +50,7 @@ private:
     std::unique_ptr<platform::GpuTexture> _gpuTexture;
     std::shared_ptr<const platform::Bitmap> _keptPixels;
     [[no_unique_address]] zintar::util::LiveCount<TexturePage> _liveCount;
+    static inline std::atomic<std::int64_t> _aliveTexels{0};
 };
 
 } // namespace scene

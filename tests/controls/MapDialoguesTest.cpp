@@ -147,21 +147,27 @@ struct FlashTest : testing::TestWithParam<Device> {
 
     void tap() { stage.game.tap(stage.game.stagePoint(0.5, 0.5)); }
 
-    /// Under the flash's rows and stars, and on the stage: not down among the map's crowd.
+    /// Written on a band of its own right under the flash's rows and stars, on the stage: below them lie the map's
+    /// signs and crowd, which would show through the words.
     void expectThePromptClear() {
         const auto& field = flash->prompt().text();
         const scene::Rect prompt = field.transformTo(nullptr).apply(field.textBounds());
-        EXPECT_TRUE(support::inside({0, 0, stage.width(), stage.height()}, prompt));
+        const scene::Rect band = flash->promptBand().getBounds(nullptr);
+        ASSERT_TRUE(support::visibleOnStage(flash->promptBand()));
+        EXPECT_TRUE(support::inside({0, 0, stage.width(), stage.height()}, band));
+        EXPECT_TRUE(support::inside(band.inflated(-4), prompt));
+        double above = 0;
         for (auto* image : stage.game.findAll<zintar::display::Image>()) {
             const std::string name = stage.nameOf(image->texture());
-            if (name.starts_with("star_big") || name.starts_with("result_")) {
-                EXPECT_LE(image->getBounds(nullptr).bottom(), prompt.y) << name;
+            if (name.starts_with("star_big") || name.starts_with("result_male") || name.starts_with("result_female")) {
+                above = std::max(above, image->getBounds(nullptr).bottom());
             }
         }
         for (const auto* row : stage.game.findAll<ResultNotification>()) {
-            EXPECT_LE(row->getBounds(nullptr).bottom(), prompt.y);
+            above = std::max(above, row->getBounds(nullptr).bottom());
         }
-        EXPECT_LT(prompt.y, stage.height() * 0.9);
+        EXPECT_LE(above, band.y + 1);
+        EXPECT_GT(above, band.y - 12) << "right under the column";
     }
 
     std::vector<std::string> stars() {

@@ -11,6 +11,7 @@
 #include "models/game_modes/GameMode.h"
 #include "models/player_stats/PlayerStats.h"
 #include "simulation/Sim.h"
+#include "simulation/config/SimConfig.h"
 #include "simulation/input_events/InputEvent.h"
 #include "support/game/GameDriver.h"
 #include "views/game/GameScreen.h"
@@ -119,6 +120,15 @@ TEST_P(RaceJourney, BubblesFromRivalsComeWithTheirSender) {
         game.run(0.5);
         EXPECT_TRUE(banner.visible());
         EXPECT_NE(banner.id(), views::GameScreen::MAIN_SIM_ID);
+        // It crosses below the field that the bubbles can reach, still wholly on the stage.
+        const controls::sim::SimControl& board = *screen.getSimControl(views::GameScreen::MAIN_SIM_ID);
+        const simulation::SimConfig& config = models::Models::simConfig();
+        const scene::Rect field = board.getBounds(nullptr);
+        const double lowest = (config.rows - 1) * config.rowHeight() + 2 * config.bubbleRadius;
+        const scene::Rect crossing = support::stageBox(banner);
+        EXPECT_GE(crossing.y, field.y + lowest);
+        EXPECT_LE(crossing.bottom(), game.stagePoint(0, 1).y);
+        EXPECT_GE(banner.name().shownFontSize() * std::abs(banner.scaleX()), 12) << "and its name is still to be read";
     }
     game.run(0.1);
     game.snap("race-delivery");

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <iostream>
 
 namespace {
 
@@ -36,11 +35,6 @@ void expectSameRace(const RaceResult& race) {
         EXPECT_EQ(platform::Bytes(sent.begin() + 22, sent.begin() + 28), (platform::Bytes{0, 0, 0, 2, 0, 5}));
     }
     for (const support::PeerRecord& peer : race.peers) {
-        std::cerr << "DEBUG end=" << peer.end << " err=" << peer.error << " first=" << peer.firstOver();
-        for (auto& [i, d] : peer.digests) {
-            std::cerr << " b" << i << ":" << d.size();
-        }
-        std::cerr << "\n";
         EXPECT_EQ(peer.end, "over") << peer.error;
         EXPECT_EQ(peer.digests.size(), 5U);
         for (const auto& [index, digests] : peer.digests) {

@@ -146,6 +146,7 @@ TEST_F(MapRulesTest, TheBadgeCountsOnlyTheStarsThatAPressAsksFor) {
         EXPECT_EQ(nextArrowAction(state), gate.press);
         EXPECT_EQ(look.badge, gate.badge > 0);
         EXPECT_EQ(look.starsMissing, gate.badge);
+        EXPECT_FALSE(look.night);
     }
 }
 
@@ -195,10 +196,13 @@ TEST_F(MapRulesTest, TheHardGroupOpensWithEveryNormalSignAndEnoughStars) {
     EXPECT_TRUE(arrowVisibility(state).look.locked);
     EXPECT_TRUE(arrowVisibility(state).look.badge);
     EXPECT_EQ(arrowVisibility(state).look.starsMissing, 5);
+    EXPECT_FALSE(arrowVisibility(state).look.night);
 
     state.starsUntilHardMode = starsUntilHardMode(10, 15);
     EXPECT_EQ(state.starsUntilHardMode, 0);
     EXPECT_EQ(nextArrowAction(state), ArrowAction::EnterHard);
+    EXPECT_TRUE(arrowVisibility(state).look.night) << "no next stop: the arrow says where it leads";
+    EXPECT_FALSE(arrowVisibility(state).look.locked);
     EXPECT_EQ(modeChangeAction(state, GROUP_HARD), ArrowAction::EnterHard);
     EXPECT_EQ(modeChangeAction(state, GROUP_NORMAL), ArrowAction::LeaveHard);
     EXPECT_EQ(modeChangeAction(state, "bonus"), ArrowAction::Nothing);

@@ -25,6 +25,11 @@ using views::map::MapControls;
 using views::map::MapScreen;
 using zintar::localization::Locale;
 
+/// Wholly on the stage or wholly off it: a piece cut by the stage's edge looks like a mistake.
+bool cutByTheEdge(const scene::Rect& stage, const scene::Rect& piece) {
+    return support::overlap(stage, piece) && !support::inside(stage, piece);
+}
+
 /// The map alone, on the puzzle mode, with a profile of that many stars on each of the first signs.
 struct MapScreenTest : testing::TestWithParam<Device> {
     static support::GameOptions options(std::vector<int> stars, int lastPuzzle) {
@@ -299,6 +304,32 @@ TEST_P(MapOverlayTest, TheDialoguesPromptStandsInItsWindowClearOfTheLineAndTheSp
     }
 }
 
+TEST_P(MapOverlayTest, AMapsLineLeavesTheTrainInViewWhereTheStageHasRoomAboveIt) {
+    GameDriver game(options({3, 3}, 2));
+    MapScreen& map = show(game);
+    game.waitUntil([&] { return map.isScreenReady() && !map.motion().isScrolling(); }, "the map");
+    game.run(1);
+    const scene::Point corner = game.stagePoint(1, 1);
+    const scene::Rect stage{0, 0, corner.x, corner.y};
+    const scene::Rect train = support::stageBox(*map.train());
+    ASSERT_TRUE(support::inside(stage, train));
+    for (const char* speaker : {"dialogue_posy", "dialogue_winch", "dialogue_baron", "dialogue_plimbos"}) {
+        map.triggerCharacterDialogue(speaker, Locale::text(13306));
+        game.run(1.5);
+        const scene::Rect window = map.dialogue()->window().getBounds(nullptr);
+        const scene::Rect figure = map.dialogue()->picture().getBounds(nullptr);
+        EXPECT_TRUE(support::inside(stage, window)) << speaker;
+        EXPECT_TRUE(support::inside(stage, figure)) << speaker;
+        // A phone's window is too tall to stand above the train with its speaker on top of it.
+        if (!app::Config::isPortraitMode()) {
+            EXPECT_FALSE(support::overlap(window, train)) << speaker;
+            EXPECT_FALSE(support::overlap(figure, train)) << speaker;
+        }
+        game.snap(std::string("map-line-") + speaker);
+        dismissDialogue(game, map);
+    }
+}
+
 TEST_P(MapOverlayTest, TheQuestionBeforeARaceNamesTheKitAndItsPriceAndLeavesItsCardInView) {
     GameDriver game(options({3, 3, 3}, 3));
     MapScreen& map = show(game);
@@ -369,6 +400,10 @@ TEST_P(MapGateTest, TheLockedArrowsBadgeCountsWhatAPressAsksForAndStandsClear) {
         if (controls.previousHolder().visible()) {
             EXPECT_TRUE(support::inside(stage, support::stageBox(controls.previousArrow())));
         }
+        for (const scene::Node* piece : std::initializer_list<const scene::Node*>{map.villain(), map.train()}) {
+            EXPECT_TRUE(support::visibleOnStage(*piece)) << typeid(*piece).name();
+            EXPECT_FALSE(cutByTheEdge(stage, support::stageBox(*piece))) << typeid(*piece).name();
+        }
         if (gate.badge) {
             const scene::Rect badge = support::stageBox(controls.badge());
             EXPECT_TRUE(support::inside(stage, badge));
@@ -387,6 +422,81 @@ TEST_P(MapGateTest, TheLockedArrowsBadgeCountsWhatAPressAsksForAndStandsClear) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, MapGateTest, testing::Values(Device::Desktop, Device::Phone, Device::Tablet),
+                         testing::PrintToStringParamName());
+
+} // namespace
+
+namespace {
+
+/// Where each stop's name board stands in its landmark's picture, as drawn in content/art/map/stops/: the board's
+/// middle above the landmark's foot, and its length. The picture has its foot 230 in from its left and 290 down.
+struct NameBoard {
+    const char* stop;
+    double x;
+    double y;
+    double length;
+};
+constexpr std::array<NameBoard, 7> NAME_BOARDS{{
+    {"Meadow Halt", -2, -124, 128},
+    {"Windmill Downs", -112, -102, 148},
+    {"Cog Harbour", 66, -130, 120},
+    {"Kettle Canyon", -11, -144, 136},
+    {"Glowcap Caves", -2, -114, 142},
+    {"Frostbolt Pass", -62, -100, 140},
+    {"Baron's Clocktower", 0, -101, 172},
+}};
+constexpr double BOARD_HEIGHT = 28;
+
+scene::Rect boardBox(const controls::map::Mission& mission, const NameBoard& board) {
+    const scene::Rect local{230 + board.x - board.length / 2, 290 + board.y - BOARD_HEIGHT / 2, board.length,
+                            BOARD_HEIGHT};
+    return mission.transformTo(nullptr).apply(local);
+}
+
+struct MapLayoutTest : MapScreenTest {};
+
+TEST_P(MapLayoutTest, AtEveryStopTheNameBoardIsInViewAndClearOfTheControlsAndNothingIsCutByTheEdge) {
+    GameDriver game(options(std::vector<int>(35, 3), 4));
+    MapScreen& map = show(game);
+    game.waitUntil([&] { return map.isScreenReady() && !map.motion().isScrolling(); }, "the map");
+    game.run(3);
+    const scene::Point corner = game.stagePoint(1, 1);
+    const scene::Rect stage{0, 0, corner.x, corner.y};
+    MapControls& controls = *map.controls();
+    for (std::size_t stop = 0; stop < NAME_BOARDS.size(); ++stop) {
+        SCOPED_TRACE(NAME_BOARDS[stop].stop);
+        ASSERT_EQ(map.state().currentMission, static_cast<int>(stop));
+        const scene::Rect board = boardBox(*map.missions()[stop], NAME_BOARDS[stop]);
+        EXPECT_TRUE(support::inside(stage.inflated(-4), board));
+        const std::initializer_list<std::pair<const char*, const scene::Node*>> pieces{
+            {"previous arrow", &controls.previousArrow()},
+            {"next arrow", &controls.nextArrow()},
+            {"badge", &controls.badge()},
+            {"mode list", controls.modeList()},
+            {"stat bar", map.statBar()},
+            {"train", map.train()},
+            {"villain", map.villain()}};
+        for (const auto& [name, piece] : pieces) {
+            if (!support::visibleOnStage(*piece)) {
+                continue;
+            }
+            const scene::Rect box = support::stageBox(*piece);
+            EXPECT_FALSE(support::overlap(board, box)) << name;
+            EXPECT_FALSE(cutByTheEdge(stage, box)) << name;
+        }
+        // From the last stop of the day line the arrow leads on to the night line, and looks it.
+        const bool plain = controls.nextArrow().upTexture() == controls.previousArrow().upTexture();
+        EXPECT_EQ(plain, stop + 1 < NAME_BOARDS.size());
+        game.snap("map-stop-" + std::to_string(stop));
+        if (stop + 1 < NAME_BOARDS.size()) {
+            game.tap(controls.nextArrow());
+            game.waitUntil([&] { return !map.motion().isScrolling(); }, "the next stop");
+            game.run(12);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, MapLayoutTest, testing::Values(Device::Desktop, Device::Phone, Device::Tablet),
                          testing::PrintToStringParamName());
 
 } // namespace

@@ -35,6 +35,7 @@ public:
 
     // Null until ready.
     Rail* railLeft() const { return _railLeft.get(); }
+    Rail* railRight() const { return _railRight.get(); }
     Gear* gearLeft() const { return _gearLeft.get(); }
     display::Image* muzzle() const { return _muzzle.get(); }
 

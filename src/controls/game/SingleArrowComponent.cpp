@@ -4,8 +4,10 @@
 #include "controls/game/AnimationComponent.h"
 #include "controls/game/BaseSimComponent.h"
 #include "controls/game/CharacterSendBox.h"
+#include "models/Models.h"
 #include "models/Player.h"
 #include "simulation/Sim.h"
+#include "simulation/config/SimConfig.h"
 
 #include <algorithm>
 
@@ -14,7 +16,6 @@ namespace controls {
 namespace {
 
 constexpr double BANNER_OVERLAP = 5;
-constexpr double BANNER_TOP = 30;
 
 } // namespace
 
@@ -32,6 +33,7 @@ void SingleArrowComponent::initCharacters(const Players& players) {
             continue;
         }
         auto banner = make<CharacterSendBox>(player->id(), boardWidth, player->name());
+        banner->setScale(BANNER_SCALE);
         janitor().addChild(*_singleArrowContainer, banner);
         banner->hide();
         _characters.push_back(std::move(banner));
@@ -84,8 +86,21 @@ void SingleArrowComponent::trigger(int sender) {
         banner.setupLeft();
         animation.animateSendingCharacterInRight(_distance, banner, hide);
     }
-    banner.setY((banner.height() - BANNER_OVERLAP) * static_cast<double>(crossing) + BANNER_TOP);
+    // Its foot on the stage's bottom edge, over the cannon's machinery for a moment, so that no bubble of the field
+    // goes behind it; one that comes while another crosses rides above it, as far as the field lets it.
+    const scene::Rect box = banner.bounds();
+    const double lowest = app::Config::stageHeight() - box.height;
+    const double stacked = lowest - (box.height - BANNER_OVERLAP) * static_cast<double>(crossing);
+    banner.setY(std::max(stacked, fieldBottom()) + banner.y() - box.y);
     banner.setVisible(true);
+}
+
+double SingleArrowComponent::fieldBottom() const {
+    const BaseSimComponent* board = gameScreen().getSimComponent(_simId);
+    const simulation::SimConfig& config = models::Models::simConfig();
+    // The last row's bubbles, whole.
+    const double field = (config.rows - 1) * config.rowHeight() + 2 * config.bubbleRadius;
+    return (board ? board->y() : 0) + field;
 }
 
 } // namespace controls

@@ -11,10 +11,15 @@ namespace controls {
 class CharacterSendBox;
 
 /// The sender banners of the portrait layout, where no opponent's board is shown: when the local board receives
-/// bubbles, a banner with the sender's character and name rushes across the stage.
+/// bubbles, a banner with the sender's character and name rushes across the foot of the stage, below the field.
 class SingleArrowComponent : public GameScreenComponent {
 public:
     static constexpr double RAIL_GAP = 21;
+    /// Small enough for the band below the field that the bubbles can reach.
+    static constexpr double BANNER_SCALE = 0.65;
+
+    /// The lowest that a bubble of the local board can reach, on the stage.
+    double fieldBottom() const;
 
     SingleArrowComponent(GameScreenHost& gameScreen, int simId);
     ~SingleArrowComponent() override;

@@ -19,11 +19,12 @@ namespace controls {
 
 namespace {
 
-/// The frame is clipped this much wider than itself, so that the character may lean out beside it.
-constexpr double CLIP_ADDITION = 40;
 constexpr double MASCOT_RISE = 58;
-constexpr double CHARACTER_INSET_X = 70;
-constexpr double CHARACTER_RISE = 92;
+/// The rival stands on the floor between the cannon and the right wall, small enough that in no pose does it hide the
+/// wall's rail or the muzzle, as the local driver does on the large board.
+constexpr double CHARACTER_SCALE = 0.64;
+constexpr double CHARACTER_INSET_X = 61;
+constexpr double CHARACTER_RISE = 66;
 constexpr double BADGE_INSET_X = 16;
 constexpr double BADGE_DROP = 10;
 
@@ -47,7 +48,7 @@ SmallSimComponent::SmallSimComponent(GameScreenHost& gameScreen, int id, double 
     _frame = make<display::Sprite>();
     _frame->setForcedSize(frameWidth, frameHeight);
     _frame->setPosition(x - FRAME_ADDITION_X, y - FRAME_ADDITION_TOP);
-    _frame->setClipRect(scene::Rect{0, 0, frameWidth + CLIP_ADDITION, frameHeight});
+    _frame->setClipRect(scene::Rect{0, 0, frameWidth, frameHeight});
 
     _back = make<display::Sprite>();
     _mid = make<display::Sprite>();
@@ -61,6 +62,7 @@ SmallSimComponent::SmallSimComponent(GameScreenHost& gameScreen, int id, double 
     _mascot->setPosition(FRAME_ADDITION_X, frameHeight - MASCOT_RISE);
     janitor().addChild(*_frame, _mascot);
     janitor().addChild(*_frame, _front);
+    _character->setScale(CHARACTER_SCALE);
     _character->setPosition(frameWidth - CHARACTER_INSET_X, frameHeight - CHARACTER_RISE);
     janitor().addChild(*_frame, _character);
 

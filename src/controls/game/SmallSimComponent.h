@@ -41,6 +41,7 @@ public:
     static double frameLeftBeyond(const GameScreenHost& screen, double x);
 
     display::Sprite& frame() const { return *_frame; }
+    CannonMini& cannon() const { return *_cannon; }
     RankNumber* rank() const { return _rank.get(); }
 
 protected:

@@ -191,7 +191,37 @@ void PlayerCart::setRank(int rank) {
     }
 }
 
+namespace {
+
+/// The name's shortest word, the first of those as short; the name itself when it is one word.
+std::string shortestWord(const std::string& name) {
+    std::string shortest;
+    std::size_t start = 0;
+    while (start < name.size()) {
+        const std::size_t end = std::min(name.find(' ', start), name.size());
+        if (end > start && (shortest.empty() || end - start < shortest.size())) {
+            shortest = name.substr(start, end - start);
+        }
+        start = end + 1;
+    }
+    return shortest.empty() ? name : shortest;
+}
+
+} // namespace
+
 void PlayerCart::setName(const std::string& displayName) {
+    layOutName(displayName);
+    // "Professor Fizz" on a phone's narrow cart would come out too small to read; "Fizz" says who it is, and the
+    // results' table has the whole name.
+    if (nameSize() < MIN_NAME_SIZE) {
+        const std::string shortName = shortestWord(displayName);
+        if (shortName != displayName) {
+            layOutName(shortName);
+        }
+    }
+}
+
+void PlayerCart::layOutName(const std::string& displayName) {
     const scene::Rect plate = namePlate().inflated(-NAME_MARGIN);
     if (!app::Config::isPortraitMode()) {
         if (_names.empty()) {

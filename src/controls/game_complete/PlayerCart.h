@@ -23,6 +23,8 @@ public:
     static constexpr double IDLE_MAX = 6;
     static constexpr double GEAR_DIAMETER = 15;
     static constexpr double NAME_SIZE = 20;
+    /// Below this a name is hard to read on a small screen: one that would shrink further shows its shortest word.
+    static constexpr double MIN_NAME_SIZE = 12;
     static constexpr double NAME_ALPHA = 0.7;
     /// The extra hold of a ranked cart's emotion.
     static constexpr double RANKED_HOLD = 2;
@@ -80,6 +82,7 @@ private:
     void placeCharacter();
     void placeRankPlate();
     void endRide(const RideEnd& onEnd);
+    void layOutName(const std::string& displayName);
     void setPortraitName(const std::string& displayName, const scene::Rect& plate);
     std::shared_ptr<zintar::display::TextField> addName(const scene::Rect& box);
 

@@ -2,6 +2,7 @@
 
 #include "app/Config.h"
 #include "display/App.h"
+#include "display/controls/MirrorWindow.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,8 +12,10 @@ namespace controls::map {
 namespace {
 
 constexpr double SHADE_ALPHA = 0.45;
-/// The prompt stands this far under the flash's last row, or under its stars, clear of the map's crowd below.
-constexpr double PROMPT_GAP = 6;
+/// The prompt is written on a band of its own under the last row, or under the stars, since below the rows lie the
+/// map's signs and crowd; the band fades in with it.
+constexpr double PROMPT_BAND_FADE = 0.3;
+constexpr double PROMPT_SIZE = 22;
 
 constexpr std::array<controls::RayLayer, 4> RAY_LAYERS{{
     {"glow_ray_2", 10, 20, 0.7, 0.55},
@@ -76,13 +79,20 @@ ResultFlash::ResultFlash(const zintar::display::PageAsset& page, std::vector<zin
         star->centrePivot();
         star->setVisible(false);
     }
-    _continue = add<controls::ContinueText>();
-    _continue->setX(std::round((width - ContinueText::WIDTH) / 2));
+    // Rows rise in front of the band, which waits at the foot of the column.
+    _rows = _container->add<zintar::display::Sprite>();
+    _promptBand = _container->add<zintar::display::controls::MirrorWindow>(page["result_notification"]);
+    _promptBand->setTouchable(false);
+    _promptBand->setPivotX(std::round(_promptBand->width() / 2));
+    _promptBand->setVisible(false);
+    _continue = _container->add<controls::ContinueText>();
+    _continue->setFontSize(PROMPT_SIZE);
+    _continue->setX(-ContinueText::WIDTH / 2);
     setVisible(false);
 }
 
 void ResultFlash::addNotification(const std::string& text, const std::optional<std::string>& icon) {
-    auto row = _container->add<ResultNotification>(_page, text, icon);
+    auto row = _rows->add<ResultNotification>(_page, text, icon);
     row->setY(app::Config::stageHeight());
     _notifications.push_back(std::move(row));
 }
@@ -140,11 +150,14 @@ void ResultFlash::trigger(int stars, const std::string& avatar, bool isHardMode)
     // with that row half way up the stage.
     const double rowsLanded =
         _notifications.empty() ? base : base + ROW_STAGGER * static_cast<double>(_notifications.size() - 1) + ROW_TIME;
-    const double rowsHeight =
-        _notifications.empty() ? 0 : _notifications.front()->height() * static_cast<double>(_notifications.size());
-    const double below = height / 2 - CONTAINER_RISE + ROW_TOP + rowsHeight + PROMPT_GAP;
-    _continue->setY(std::min(below - _continue->text().textBounds().y, height - ContinueText::HEIGHT));
+    const double bandTop = ROW_TOP + _promptBand->height() * static_cast<double>(_notifications.size());
+    _promptBand->setY(bandTop);
+    const scene::Rect words = _continue->text().textBounds();
+    _continue->setY(std::round(bandTop + (_promptBand->height() - words.height) / 2 - words.y));
     later(rowsLanded, [this] {
+        _promptBand->setVisible(true);
+        _promptBand->setAlpha(0);
+        tween(_promptBandTween, *_promptBand, PROMPT_BAND_FADE, scene::ease::out).fadeTo(1);
         _continue->show();
         _ready = true;
     });
@@ -172,6 +185,7 @@ void ResultFlash::animateOut() {
         .animate(scene::property::Y, app::Config::stageHeight())
         .onComplete([this] {
             setVisible(false);
+            _promptBand->setVisible(false);
             discard(_notifications);
             _rays->stop();
         });

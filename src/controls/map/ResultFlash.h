@@ -34,9 +34,11 @@ public:
     bool isHiding() const { return _animatingOut || !visible(); }
     bool isReady() const { return _ready; }
     void playResultSound();
-    /// Holds everything but the shade and the prompt; its origin is the middle of the player.
+    /// Holds everything but the shade; its origin is the middle of the player.
     const zintar::display::Sprite& content() const { return *_container; }
     const controls::ContinueText& prompt() const { return *_continue; }
+    /// The band under the last row that the prompt is written on, in the content.
+    const zintar::display::Sprite& promptBand() const { return *_promptBand; }
 
 private:
     void flyStar(std::size_t index, bool earned, bool firstMissed, bool isHardMode);
@@ -58,7 +60,10 @@ private:
     std::shared_ptr<zintar::display::Image> _avatar;
     std::array<std::shared_ptr<zintar::display::Image>, 3> _stars;
     std::vector<std::shared_ptr<ResultNotification>> _notifications;
+    std::shared_ptr<zintar::display::Sprite> _rows;
+    std::shared_ptr<zintar::display::Sprite> _promptBand;
     std::shared_ptr<controls::ContinueText> _continue;
+    scene::TweenPtr _promptBandTween;
     std::vector<scene::AnimationPtr> _pending;
     scene::TweenPtr _containerTween;
     scene::TweenPtr _backgroundTween;

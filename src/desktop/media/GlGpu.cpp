@@ -5,6 +5,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <array>
+
 namespace desktop {
 
 using platform::Bitmap;
@@ -38,6 +40,9 @@ GlGpu::~GlGpu() = default;
 void GlGpu::adoptNewContext() {
     _pipeline = std::make_shared<GlPipeline>();
     _target = nullptr;
+    _emptyTarget.reset();
+    _emptySource.reset();
+    _drawn = false;
 }
 
 std::unique_ptr<platform::GpuTexture> GlGpu::createTexture(const Bitmap& bitmap, bool mipmaps) {
@@ -52,6 +57,9 @@ void GlGpu::beginFrame(PixelSize window, PixelRect area) {
 }
 
 PixelSize GlGpu::beginScreenPass(platform::Rgba background) {
+    if (!_rasterising && _freesDeletedTextures && _drawn) {
+        drawNothing();
+    }
     bindScreen();
     _screenWasDrawn = true;
     if (_rasterising) {
@@ -86,6 +94,7 @@ void GlGpu::draw(const platform::GpuDraw& draw) {
             return;
         }
     }
+    _drawn = true;
     const PixelSize size = _target ? _target->size() : PixelSize{_screenArea.width, _screenArea.height};
     const PixelRect whole{0, 0, size.width, size.height};
     setScissor(draw.scissor.value_or(whole).intersection(whole));
@@ -128,6 +137,27 @@ void GlGpu::bindTexture(const GlTexture& texture) {
     glBindFramebuffer(GL_FRAMEBUFFER, _pipeline->framebuffer());
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.name(), 0);
     glViewport(0, 0, texture.size().width, texture.size().height);
+}
+
+void GlGpu::drawNothing() {
+    // Like a draw into a texture in every way that the driver keeps apart, so that it needs no new shader, but with
+    // an empty scissor; the flush lets the driver's queued work go.
+    if (!_emptyTarget) {
+        _emptyTarget = std::make_unique<GlTexture>(Bitmap(1, 1), false, _pipeline);
+        _emptySource = std::make_unique<GlTexture>(Bitmap(1, 1), false, _pipeline);
+    }
+    std::array<platform::GpuVertex, 4> quad{};
+    for (platform::GpuVertex& vertex : quad) {
+        vertex.slot = 0;
+    }
+    const std::array<platform::GpuTextureSlot, 1> textures{{{.texture = _emptySource.get()}}};
+    _target = _emptyTarget.get();
+    bindTexture(*_target);
+    setScissor({});
+    _pipeline->draw({.vertices = quad, .textures = textures}, {1, 1, 0, 0});
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+    bindScreen();
+    glFlush();
 }
 
 void GlGpu::setScissor(PixelRect rect) const {

@@ -35,6 +35,10 @@ public:
     /// Off, draws to the screen are counted but not made.
     void setRasterising(bool rasterising) { _rasterising = rasterising; }
     bool rasterising() const { return _rasterising; }
+    /// The driver frees a deleted texture only once later draws have bound others in its place, and a frame that
+    /// rasterises nothing may never do that. On, such a frame begins with a draw of nothing, so that the memory of a
+    /// game that is not rasterised follows its live pages as a rasterised one does.
+    void setFreesDeletedTextures(bool frees) { _freesDeletedTextures = frees; }
 
     GlPipeline& pipeline() { return *_pipeline; }
     /// Starts over in a new context. Every texture made so far is lost.
@@ -47,6 +51,7 @@ private:
     void bindScreen();
     void bindTexture(const GlTexture& texture);
     void setScissor(platform::PixelRect rect) const;
+    void drawNothing();
 
     std::shared_ptr<GlPipeline> _pipeline;
     platform::PixelSize _window;
@@ -56,6 +61,12 @@ private:
     Counts _counts;
     bool _screenWasDrawn = false;
     bool _rasterising = true;
+    bool _freesDeletedTextures = false;
+    /// Whether anything has been drawn for the driver to hold.
+    bool _drawn = false;
+    /// The target and the texture of a draw of nothing.
+    std::unique_ptr<GlTexture> _emptyTarget;
+    std::unique_ptr<GlTexture> _emptySource;
 };
 
 } // namespace desktop

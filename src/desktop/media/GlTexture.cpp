@@ -1,6 +1,7 @@
 #include "desktop/media/GlTexture.h"
 
 #include "desktop/media/MediaError.h"
+#include "desktop/media/MipmapLevels.h"
 
 #include <GLES3/gl3.h>
 #include <fmt/core.h>
@@ -17,10 +18,15 @@ constexpr int MAX_LEVELS = 3;
 /// Pixels are premultiplied in strips of rows, so that a large page needs no second copy.
 constexpr int STRIP_ROWS = 64;
 
-void upload(const platform::Bitmap& bitmap) {
+/// Sends the largest level, and fills `below`, unless it is empty, with the next one.
+void upload(const platform::Bitmap& bitmap, std::vector<platform::Rgba>& below) {
+    const platform::PixelSize size{bitmap.width(), bitmap.height()};
     if (bitmap.premultiplied()) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, bitmap.width(), bitmap.height(), GL_RGBA, GL_UNSIGNED_BYTE,
                         bitmap.pixels().data());
+        if (!below.empty()) {
+            halve(bitmap.pixels().data(), size, below.data());
+        }
         return;
     }
     const auto width = static_cast<std::size_t>(bitmap.width());
@@ -29,6 +35,22 @@ void upload(const platform::Bitmap& bitmap) {
         const int rows = std::min(STRIP_ROWS, bitmap.height() - top);
         platform::premultiply(&bitmap.pixels()[top * width], strip.data(), rows * width);
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, bitmap.width(), rows, GL_RGBA, GL_UNSIGNED_BYTE, strip.data());
+        if (!below.empty()) {
+            halve(strip.data(), {size.width, rows}, &below[top / 2 * halfSide(size.width)]);
+        }
+    }
+}
+
+/// Each level from the one above, as in `halve`.
+void uploadSmallerLevels(std::vector<platform::Rgba> level, platform::PixelSize size, int levels) {
+    for (int index = 1; index < levels; ++index) {
+        size = {halfSide(size.width), halfSide(size.height)};
+        glTexSubImage2D(GL_TEXTURE_2D, index, 0, 0, size.width, size.height, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
+        if (index + 1 < levels) {
+            std::vector<platform::Rgba> next(static_cast<std::size_t>(halfSide(size.width)) * halfSide(size.height));
+            halve(level.data(), size, next.data());
+            level = std::move(next);
+        }
     }
 }
 
@@ -47,8 +69,18 @@ GlTexture::GlTexture(const platform::Bitmap& bitmap, bool mipmaps, std::weak_ptr
     glGenTextures(1, &_name);
     glBindTexture(GL_TEXTURE_2D, _name);
     glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, _size.width, _size.height);
-    upload(bitmap);
-    refreshMipmaps();
+    // Where the sides halve cleanly the levels are made here, as the driver would make them.
+    const bool halving = levels > 1 && halvesCleanly(_size, levels);
+    std::vector<platform::Rgba> below;
+    if (halving) {
+        below.resize(static_cast<std::size_t>(halfSide(_size.width)) * halfSide(_size.height));
+    }
+    upload(bitmap, below);
+    if (halving) {
+        uploadSmallerLevels(std::move(below), _size, levels);
+    } else {
+        refreshMipmaps();
+    }
 }
 
 GlTexture::~GlTexture() {

@@ -429,6 +429,17 @@ void GameCompleteScreen::update(double deltaTime) {
     _gears[1]->positionalRotation(-y);
     _gears[3]->positionalRotation(-y);
     _emitter->update(deltaTime);
+    showPromptWhenSettled();
+}
+
+void GameCompleteScreen::showPromptWhenSettled() {
+    // "Tap to continue" under a turning "Loading" gear would say two things at once.
+    display::App* app = display::App::instance();
+    if (!_promptWaiting || !_stageArrived || (app && app->assetManager().getLoadPercent() < 1)) {
+        return;
+    }
+    _promptWaiting = false;
+    _continueText->show();
 }
 
 void GameCompleteScreen::onInputTouched() {
@@ -448,6 +459,8 @@ void GameCompleteScreen::doAnimateIn() {
 
     const bool results = _isEndGame;
     const double delay = results ? _delayShowComplete : _delayShowIntro;
+    _stageArrived = false;
+    _promptWaiting = false;
     tween(_stageTween, *_stage, _completeIn, scene::ease::out)
         .animate(scene::property::Y, 0)
         .setDelay(delay)
@@ -469,6 +482,7 @@ void GameCompleteScreen::doAnimateIn() {
             if (results && _fireworksBg) {
                 _fireworksBg->play();
             }
+            _stageArrived = true;
             animationFinished();
         });
 
@@ -478,7 +492,7 @@ void GameCompleteScreen::doAnimateIn() {
     }
     _titleBar->setY(TITLE_Y);
     _titleBar->setVisible(true);
-    _continueText->show();
+    _promptWaiting = true;
 }
 
 void GameCompleteScreen::animateResultsIn() {
@@ -518,6 +532,7 @@ void GameCompleteScreen::doAnimateOut() {
         return;
     }
     const double height = app::Config::stageHeight();
+    _promptWaiting = false;
     _continueText->hide();
     _inputArea->setVisible(false);
     stopLoops();

@@ -82,6 +82,8 @@ public:
     zintar::display::TouchBG* inputArea() const { return _inputArea.get(); }
     controls::ContinueText* continueText() const { return _continueText.get(); }
     zintar::display::Image* platformBottom() const { return _platformBottom.get(); }
+    /// The big gears in the corners: top left, top right, bottom left, bottom right.
+    const std::array<std::shared_ptr<controls::Gear>, 4>& gears() const { return _gears; }
     zintar::display::Sprite* sparkleContainer() const { return _sparkleContainer.get(); }
     /// The two endless gear loops, none while they are not playing.
     const std::shared_ptr<app::SoundChannel>& smallGearChannel() const { return _smallGearChannel; }
@@ -102,12 +104,17 @@ private:
     controls::game_complete::PlayerCart* findCart(int id) const;
     void animateResultsIn();
     void onInputTouched();
+    /// The lineup's prompt, once its stage has come in and nothing is loading any more.
+    void showPromptWhenSettled();
     void stopLoops();
     static void stop(std::shared_ptr<app::SoundChannel>& channel);
 
     int _playerCount = 0;
     double _scale = 1;
     bool _isEndGame = false;
+    /// The lineup's prompt waits for its stage to arrive and for the loading gear to go.
+    bool _promptWaiting = false;
+    bool _stageArrived = false;
     double _delayShowComplete;
     double _delayShowIntro;
     double _delayShowResultTable = 0;

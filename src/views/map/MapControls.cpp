@@ -11,7 +11,10 @@ namespace {
 
 using app::Config;
 
+/// High enough to leave the train in view. In portrait the stops' name boards reach the stage's edges at that height,
+/// so there the arrows stand above them, in the sky under the stat bar.
 constexpr double ARROW_HEIGHT_SHARE = 0.36;
+constexpr double ARROW_HEIGHT_SHARE_PORTRAIT = 0.2;
 constexpr double MODE_LIST_MARGIN = 10;
 constexpr double RATE_MARGIN = 3;
 constexpr double RATE_LEFT = 8;
@@ -25,8 +28,8 @@ constexpr double BADGE_GAP = 2;
 
 MapControls::MapControls(const display::PageAsset& story, bool withRateButton) : _story(story) {
     setTouchable(true);
-    // High enough to leave the train in view.
-    const double arrowY = std::round(Config::stageHeight() * ARROW_HEIGHT_SHARE);
+    const double arrowY = std::round(Config::stageHeight() *
+                                     (Config::isPortraitMode() ? ARROW_HEIGHT_SHARE_PORTRAIT : ARROW_HEIGHT_SHARE));
 
     _previous = add<display::Sprite>();
     _previous->setTouchable(true);
@@ -73,12 +76,11 @@ void MapControls::setModeList(scene::NodePtr modeList) {
     _modeList->setVisible(false);
 }
 
-void MapControls::setNextLocked(bool locked, bool badge) {
-    if (locked != _nextLocked) {
-        _nextLocked = locked;
-        const char* picture = locked ? "mission_arrow_locked" : "mission_arrow";
-        _nextButton->setUpTexture(_story[picture]);
-        _nextButton->setDownTexture(_story[picture]);
+void MapControls::setNextLook(bool locked, bool badge, bool night) {
+    const char* name = locked ? "mission_arrow_locked" : (night ? "mission_arrow_night" : "mission_arrow");
+    if (scene::TexturePtr picture = _story[name]; picture != _nextButton->upTexture()) {
+        _nextButton->setUpTexture(picture);
+        _nextButton->setDownTexture(picture);
     }
     _badge->setVisible(locked && badge);
 }

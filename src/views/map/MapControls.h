@@ -36,8 +36,8 @@ public:
     scene::Node& previousHolder() { return *_previous; }
     scene::Node& nextHolder() { return *_next; }
 
-    /// The locked picture, and with it the star badge when `badge` is set.
-    void setNextLocked(bool locked, bool badge);
+    /// The locked picture, and with it the star badge when `badge` is set; or, open, the night line's picture.
+    void setNextLook(bool locked, bool badge, bool night = false);
     /// The badge's text; empty when no stars are missing.
     void setBadgeCount(int starsMissing);
     const std::string& badgeText() const { return _badgeText->text(); }
@@ -63,7 +63,6 @@ private:
     std::shared_ptr<display::TextField> _badgeText;
     std::shared_ptr<display::Button> _rateButton;
     scene::NodePtr _modeList;
-    bool _nextLocked = false;
 
     scene::TweenPtr _previousSlide;
     scene::TweenPtr _nextSlide;

@@ -12,7 +12,9 @@ namespace {
 using app::Config;
 
 constexpr double VILLAIN_DISTANCE_PORTRAIT = 740;
-constexpr double VILLAIN_DISTANCE_LANDSCAPE = 490;
+/// In landscape the villain waits this far beyond the stage's right edge from a centred target, out of view: 490 ahead
+/// of it on a stage 800 wide, and further on a wider one, where that would leave him cut by the edge.
+constexpr double VILLAIN_BEYOND_EDGE = 90;
 constexpr double TRAIN_DELAY_PORTRAIT = 1.2;
 constexpr double TRAIN_DELAY_LANDSCAPE = 0.5;
 /// The narrowest stage that the train's jump is measured against.
@@ -25,7 +27,8 @@ constexpr double AIRSHIP_HOVER = 30;
 
 MapMotion::MapMotion(display::Sprite& owner)
     : _owner(owner),
-      _villainDistance(Config::isPortraitMode() ? VILLAIN_DISTANCE_PORTRAIT : VILLAIN_DISTANCE_LANDSCAPE) {}
+      _villainDistance(Config::isPortraitMode() ? VILLAIN_DISTANCE_PORTRAIT
+                                                : Config::stageWidth() / 2 + VILLAIN_BEYOND_EDGE) {}
 
 double MapMotion::trainTarget(const controls::map::PuzzleSign& sign) const {
     return Config::isPortraitMode() ? sign.getCenter() + TRAIN_CENTER_OFFSET : sign.x();

@@ -120,6 +120,7 @@ ArrowVisibility arrowVisibility(const MapState& state) {
                                : press == ArrowAction::RefuseHard ? state.starsUntilHardMode
                                                                   : 0;
     arrows.look.badge = arrows.look.locked && arrows.look.starsMissing > 0;
+    arrows.look.night = press == ArrowAction::EnterHard;
     return arrows;
 }
 

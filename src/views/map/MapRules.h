@@ -83,6 +83,8 @@ struct NextArrowLook {
     bool locked = false;
     bool badge = false;
     int starsMissing = 0;
+    /// Open, and the way on is the night line rather than a next stop: the arrow wears the night line's moon.
+    bool night = false;
 };
 
 struct ArrowVisibility {

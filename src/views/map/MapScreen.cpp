@@ -823,6 +823,9 @@ void MapScreen::selectMascot(int id) {
 void MapScreen::triggerCharacterDialogue(const std::string& character, const std::string& text,
                                          std::function<void()> onHidingCB) {
     hideUI();
+    // Over the map the line leaves the train in view; over the wizard there is no train to see.
+    const bool trainShown = _train && _train->parent() && (!_wizard || _wizard->isHiding());
+    _dialogue->keepAbove(trainShown ? std::optional(_train->getBounds(nullptr).y) : std::nullopt);
     _dialogue->trigger(character, text, std::move(onHidingCB));
 }
 
@@ -891,7 +894,7 @@ void MapScreen::updateArrowVisibility() {
     } else {
         apply(_controls->nextHolder(), arrows.next, &MapControls::animateArrowNext);
     }
-    _controls->setNextLocked(arrows.look.locked, arrows.look.badge);
+    _controls->setNextLook(arrows.look.locked, arrows.look.badge, arrows.look.night);
     _controls->setBadgeCount(arrows.look.starsMissing);
 }
 

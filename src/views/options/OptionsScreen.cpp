@@ -14,9 +14,11 @@ namespace {
 constexpr double PORTRAIT_MARGIN = 4;
 constexpr double LANDSCAPE_MARGIN = 8;
 constexpr double PORTRAIT_PLATE_SCALE = 0.8;
-/// The smallest that the plate is shrunk to in a race, and what it keeps clear of either side of its room.
-constexpr double MIN_RACE_PLATE_SCALE = 0.6;
+/// The smallest that the plate is drawn in a race, and what it keeps clear of either side of its room.
+constexpr double MIN_RACE_PLATE_SCALE = 0.4;
 constexpr double RACE_ROOM_GAP = 1;
+/// However small the plate is drawn, a finger finds it in a square this big around it.
+constexpr double MIN_TOUCH = 30;
 constexpr double DIMMING_ALPHA = 0.6;
 
 constexpr double OPEN_SECONDS = 0.5;
@@ -63,13 +65,19 @@ void OptionsScreen::placePlate() {
     const double stageWidth = Config::stageWidth();
     double scale = portrait ? PORTRAIT_PLATE_SCALE : 1;
     double right = stageWidth - margin;
-    if (_state.inGame && _state.raceRoom && _plateWidth > 0) {
+    if (_state.raceRoom && _plateWidth > 0) {
         const scene::Rect& room = *_state.raceRoom;
         scale = std::clamp((room.width - 2 * RACE_ROOM_GAP) / _plateWidth, MIN_RACE_PLATE_SCALE, scale);
         right = std::min(room.x + (room.width + scale * _plateWidth) / 2, stageWidth - RACE_ROOM_GAP);
     }
+    const double shown = scale * _plateWidth;
     _gearBg->setScale(scale);
-    _gearBg->setPosition(right - scale * _plateWidth, margin);
+    _gearBg->setPosition(right - shown, margin);
+    // The square round it, kept on the stage.
+    const double touch = std::max(shown, MIN_TOUCH);
+    _plateTouch->setScale(touch / _plateWidth);
+    _plateTouch->setPosition(std::clamp(right - (shown + touch) / 2, 0.0, stageWidth - touch),
+                             std::max(margin - (touch - shown) / 2, 0.0));
 }
 
 void OptionsScreen::applyState() {
@@ -89,7 +97,10 @@ void OptionsScreen::applyState() {
 }
 
 void OptionsScreen::buildPlate() {
-    _gearBg = add<display::ImageContainer>(_buttonPage["option_button_bg"]);
+    // Under the plate, so that the plate's own buttons take the touches that reach them.
+    const scene::TexturePtr plateTexture = _buttonPage["option_button_bg"];
+    _plateTouch = add<display::TouchBG>(plateTexture->width(), plateTexture->width(), [this] { onToggleClick(); });
+    _gearBg = add<display::ImageContainer>(plateTexture);
     const double plateWidth = _gearBg->width();
     _plateWidth = plateWidth;
 

@@ -28,8 +28,8 @@ public:
 
     void setPauseButton(bool visible);
     void setIsInGame(bool state);
-    /// Where the plate stands during a race, so that it covers none of the boards: it is shrunk to the room's width,
-    /// though never below what a finger can find, and goes back to the corner when the race is over.
+    /// Where the plate stands from the race's start until its results have gone, so that it covers none of the boards
+    /// nor the frame of the results: it is shrunk to the room's width, and goes back to the corner without a room.
     void setRaceRoom(std::optional<scene::Rect> room);
     void setSoundState(bool state);
     void setMusicState(bool state);
@@ -40,6 +40,8 @@ public:
     const display::Button& gear() const { return *_gear; }
     const display::Button& pause() const { return *_pause; }
     const display::ImageContainer& plate() const { return *_gearBg; }
+    /// What a finger may touch to work the plate: the plate, or more round it where the plate is drawn small.
+    const display::TouchBG& plateTouch() const { return *_plateTouch; }
     const display::TouchBG& dimming() const { return *_bg; }
 
 protected:
@@ -75,6 +77,7 @@ private:
     scene::TweenPtr _gearTween;
     scene::TweenPtr _bgTween;
     std::shared_ptr<display::TouchBG> _bg;
+    std::shared_ptr<display::TouchBG> _plateTouch;
     std::shared_ptr<display::ImageContainer> _gearBg;
     double _plateWidth = 0;
     std::shared_ptr<display::Button> _gear;

@@ -166,12 +166,12 @@ struct PortraitCartTest : ResultsEffectsTest {
 
 TEST_F(PortraitCartTest, ANameIsSplitAtItsFirstBlankAndASecondNameReusesTheLines) {
     auto cart = std::make_shared<PlayerCart>(boardPage(), *atlas, 1003, 60);
-    cart->setName("Captain Sal Winch");
+    cart->setName("Mr Jo Li");
     ASSERT_EQ(cart->nameFields().size(), 2U);
     const auto& one = *cart->nameFields()[0];
     const auto& two = *cart->nameFields()[1];
-    EXPECT_EQ(one.text(), "Captain");
-    EXPECT_EQ(two.text(), "Sal Winch");
+    EXPECT_EQ(one.text(), "Mr");
+    EXPECT_EQ(two.text(), "Jo Li");
     // The two lines meet in the middle of the plate.
     const scene::Rect plate = cart->namePlate();
     const double middle = plate.y + plate.height / 2;
@@ -179,10 +179,17 @@ TEST_F(PortraitCartTest, ANameIsSplitAtItsFirstBlankAndASecondNameReusesTheLines
     EXPECT_NEAR(two.y() + two.textBounds().y, middle, 1.5);
     EXPECT_EQ(one.fontSize(), two.fontSize()) << "one size for both lines";
 
-    cart->setName("Professor Fizz");
+    cart->setName("Madam Pekoe");
     const double shrunk = one.shownFontSize();
     EXPECT_LT(shrunk, 20) << "a long first line shrinks";
     EXPECT_EQ(shrunk, two.shownFontSize()) << "and the second line with it";
+    EXPECT_GE(shrunk, PlayerCart::MIN_NAME_SIZE);
+
+    // Whole, it would be too small to read: its shortest word stands for it.
+    cart->setName("Professor Fizz");
+    EXPECT_EQ(one.text(), "Fizz");
+    EXPECT_EQ(two.text(), "");
+    EXPECT_GE(one.shownFontSize(), PlayerCart::MIN_NAME_SIZE);
 
     cart->setName("Rivet");
     ASSERT_EQ(cart->nameFields().size(), 2U);

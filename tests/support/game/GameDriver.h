@@ -39,6 +39,16 @@ inline bool overlap(const scene::Rect& a, const scene::Rect& b) {
     return a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom();
 }
 
+/// Whether the node and every parent of it are visible, so that it shows if it lies on the stage.
+inline bool visibleOnStage(const scene::Node& node) {
+    for (const scene::Node* shown = &node; shown; shown = shown->parent()) {
+        if (!shown->visible()) {
+            return false;
+        }
+    }
+    return true;
+}
+
 /// The node's box on the stage, the right way round also when the node is mirrored and has a size of its own.
 inline scene::Rect stageBox(const scene::Node& node) {
     scene::Rect box = node.getBounds(nullptr);

@@ -15,6 +15,7 @@ namespace support {
 
 Footprint Footprint::of(OffscreenMedia& media) {
     return {.textures = scene::TexturePage::alive(),
+            .textureMb = textureMegabytes(),
             .nodes = scene::Node::alive(),
             .listeners = zintar::events::Listener::alive(),
             .subscriptions = static_cast<std::int64_t>(app::Publisher::instance().listeners()->size()),
@@ -25,10 +26,16 @@ Footprint Footprint::of(OffscreenMedia& media) {
 }
 
 std::ostream& operator<<(std::ostream& out, const Footprint& footprint) {
-    return out << fmt::format("{} textures, {} nodes, {} listeners, {} subscriptions, {} channels, {} sound buffers, "
-                              "{:.1f} MB resident, {:.1f} MB of heap in use",
-                              footprint.textures, footprint.nodes, footprint.listeners, footprint.subscriptions,
-                              footprint.channels, footprint.soundBuffers, footprint.residentMb, footprint.heapMb);
+    return out << fmt::format(
+               "{} textures ({:.1f} MB), {} nodes, {} listeners, {} subscriptions, {} channels, {} sound buffers, "
+               "{:.1f} MB resident, {:.1f} MB of heap in use",
+               footprint.textures, footprint.textureMb, footprint.nodes, footprint.listeners, footprint.subscriptions,
+               footprint.channels, footprint.soundBuffers, footprint.residentMb, footprint.heapMb);
+}
+
+double textureMegabytes() {
+    constexpr double BYTES_PER_TEXEL = 4;
+    return static_cast<double>(scene::TexturePage::aliveTexels()) * BYTES_PER_TEXEL / (1024.0 * 1024.0);
 }
 
 double heapMegabytes() {

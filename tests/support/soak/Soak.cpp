@@ -63,6 +63,7 @@ double wallSeconds(std::chrono::steady_clock::time_point start) {
 int runMonkey(const Options& options) {
     const auto start = std::chrono::steady_clock::now();
     GameDriver game({.device = options.device, .profile = profileOf(options), .seed = options.seed});
+    game.desktop().gpu().setFreesDeletedTextures(true);
     Monkey monkey(game, options.seed);
     const double total = options.hours * 3600;
     while (monkey.tally().gameSeconds < total) {
@@ -106,6 +107,7 @@ int runRaces(const Options& options) {
                      .config = R"({"puzzle_mode": {"airship_odds": {"normal": 0, "hard": 0}}})",
                      .profile = profileOf(options),
                      .seed = options.seed});
+    game.desktop().gpu().setFreesDeletedTextures(true);
     Monkey monkey(game, options.seed);
     std::vector<Footprint> footprints;
     for (int race = 1; race <= options.races; ++race) {

@@ -9,6 +9,7 @@
 #include "controls/game/AnimationComponent.h"
 #include "controls/game/BubbleTransferComponent.h"
 #include "controls/game/Cannon.h"
+#include "controls/game/CannonMini.h"
 #include "controls/game/CautionRail.h"
 #include "controls/game/CharacterTextureComponent.h"
 #include "controls/game/ClockComponent.h"
@@ -218,6 +219,8 @@ TEST_F(FireOnReleaseTest, AShotLeavesWithTheFingerUnlessItLiftsInTheSwapBand) {
 
 namespace {
 
+using support::stageBox;
+
 bool overlap(const scene::Rect& a, const scene::Rect& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
@@ -233,12 +236,19 @@ TEST_P(RaceLayoutTest, TheRankBarAndTheOptionsPlateCoverNoBoard) {
         dynamic_cast<views::OptionsScreen*>(game.context().getScreen(contexts::OptionsComponent::SCREEN));
     ASSERT_NE(options, nullptr);
     const scene::Rect plate = options->plate().getBounds(nullptr);
-    const scene::Rect board = screen.getSimControl(GameScreen::MAIN_SIM_ID)->getBounds(nullptr);
-    EXPECT_FALSE(overlap(plate, board));
+    const auto& large = dynamic_cast<controls::LargeSimComponent&>(*screen.getSimComponent(GameScreen::MAIN_SIM_ID));
+    EXPECT_FALSE(overlap(plate, stageBox(large.simControl())));
+    EXPECT_FALSE(overlap(plate, stageBox(*large.cannon().railRight())));
+    EXPECT_FALSE(overlap(plate, stageBox(*large.cannon().railLeft())));
     EXPECT_GE(plate.x, 0);
     EXPECT_LE(plate.x + plate.width, game.stagePoint(1, 1).x);
-    // Big enough for a finger.
-    EXPECT_GE(plate.width, 28);
+    // Big enough for a finger, however small it is drawn, and still to be seen.
+    const scene::Rect touch = options->plateTouch().getBounds(nullptr);
+    EXPECT_TRUE(support::inside(touch, plate));
+    EXPECT_TRUE(support::inside({0, 0, game.stagePoint(1, 1).x, game.stagePoint(1, 1).y}, touch));
+    EXPECT_GE(touch.width, 30);
+    EXPECT_GE(touch.height, 30);
+    EXPECT_GE(plate.width, 19);
 
     std::vector<scene::Rect> frames;
     for (int id = 1002; id <= 1005; ++id) {
@@ -264,8 +274,6 @@ TEST_P(RaceLayoutTest, TheRankBarAndTheOptionsPlateCoverNoBoard) {
     // Shrunk to fit, if need be, but still to be read.
     EXPECT_GE(bar.width, 30);
 }
-
-using support::stageBox;
 
 TEST_P(RaceLayoutTest, TheDriverHidesNoneOfTheBoardsRailsBulbsOrGuideInAnyPose) {
     GameScreen& screen = startAndCountDown();
@@ -300,6 +308,56 @@ TEST_P(RaceLayoutTest, TheDriverHidesNoneOfTheBoardsRailsBulbsOrGuideInAnyPose) 
     const scene::Point corner = game.stagePoint(1, 1);
     EXPECT_GT(game.pixelsShownWithin(driver, {{0, 0, corner.x, corner.y}}).front(), 5000);
     game.snap("race-driver");
+}
+
+TEST_P(RaceLayoutTest, NoRivalHidesTheRailsOrTheCannonOfTheirSmallBoardInAnyPose) {
+    GameScreen& screen = startAndCountDown();
+    game.run(2);
+    int boards = 0;
+    for (int id = 1002; id <= 1005; ++id) {
+        auto* small = dynamic_cast<controls::SmallSimComponent*>(screen.getSimComponent(id));
+        if (!small) {
+            continue;
+        }
+        ++boards;
+        SCOPED_TRACE(id);
+        controls::CannonMini& cannon = small->cannon();
+        ASSERT_TRUE(cannon.ready());
+        const scene::Rect frame = stageBox(small->frame());
+        // The rails roll on past the frame, which shows only its own height of them.
+        const auto railIn = [&](const scene::Node& rail) {
+            const scene::Rect box = stageBox(rail);
+            return scene::Rect{box.x, frame.y, box.width, frame.height};
+        };
+        std::vector<scene::Rect> kept{railIn(*cannon.railLeft()), railIn(*cannon.railRight())};
+        // The muzzle turned as far as it goes, to either side.
+        const double turn = models::Models::simConfig().maxAimAngle * std::numbers::pi / 180;
+        for (const double angle : {-turn, turn}) {
+            cannon.setAngle(angle);
+            kept.push_back(stageBox(*cannon.muzzle()));
+        }
+        cannon.setAngle(turn);
+        controls::Character& rival = *small->character();
+        const GameScreen::AtlasPtr atlas = screen.getSmallCharacterTextureAtlas(id);
+        ASSERT_NE(atlas, nullptr);
+        int poses = 0;
+        for (const std::string& name : atlas->names()) {
+            if (!name.starts_with("arms_")) {
+                continue;
+            }
+            ++poses;
+            rival.arms()->image().setTexture(atlas->getTexture(name));
+            const std::vector<int> hidden = game.pixelsShownWithin(rival, kept);
+            EXPECT_EQ(hidden, std::vector<int>(kept.size(), 0)) << name;
+        }
+        EXPECT_GT(poses, 10);
+        // Still a figure to be known by.
+        EXPECT_GT(game.pixelsShownWithin(rival, {frame}).front(), 1500);
+    }
+    if (boards == 0) {
+        GTEST_SKIP() << "No small boards in portrait";
+    }
+    game.snap("race-rivals");
 }
 
 /// The box around the flag's digits.

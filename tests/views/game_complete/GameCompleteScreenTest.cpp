@@ -5,6 +5,7 @@
 
 #include "app/Config.h"
 #include "contexts/Flow.h"
+#include "contexts/LoadingSpinnerComponent.h"
 #include "foundation/localization/Locale.h"
 #include "mediators/game_complete/GameCompleteScreenMediator.h"
 #include "models/Models.h"
@@ -97,6 +98,25 @@ TEST_F(ResultsScreenTest, TheLineupHangsACartForEachPlayerWithTheLocalPlayerInTh
         EXPECT_FALSE(cart->riding());
         EXPECT_EQ(cart->container().y() + cart->containerHeight(), 600 - 188);
     }
+}
+
+TEST_F(ResultsScreenTest, TheLineupsPromptWaitsForItsStageAndForTheLoadingGearToGo) {
+    GameCompleteScreen& lineup = startToLineup();
+    const controls::ContinueText& prompt = *lineup.continueText();
+    bool gearSeen = false;
+    game.waitUntil(
+        [&] {
+            const bool loading = game.isOnScreen(contexts::LoadingSpinnerComponent::SCREEN);
+            gearSeen = gearSeen || loading;
+            if (loading || lineup.stage()->y() != 0) {
+                EXPECT_EQ(prompt.alpha(), 0) << "loading: " << loading << ", stage at " << lineup.stage()->y();
+            }
+            return prompt.alpha() > 0;
+        },
+        "the prompt");
+    EXPECT_TRUE(gearSeen) << "the race's assets were still loading as the lineup came";
+    EXPECT_EQ(lineup.stage()->y(), 0);
+    EXPECT_FALSE(game.isOnScreen(contexts::LoadingSpinnerComponent::SCREEN));
 }
 
 TEST_F(ResultsScreenTest, ATouchOnTheLineupBeforeItIsInClosesItSoonerAndKeepsIt) {

@@ -2,13 +2,17 @@
 // other carts, every name fits its plate in the one size of the row, and the prompt has room of its own.
 
 #include "app/Config.h"
+#include "contexts/OptionsComponent.h"
 #include "controls/ContinueText.h"
+#include "controls/game/SmallSimComponent.h"
+#include "controls/sim/SimControl.h"
 #include "models/Models.h"
 #include "models/game_modes/GameMode.h"
 #include "models/player_stats/PlayerStatsSet.h"
 #include "support/game/GameDriver.h"
 #include "views/game/GameScreen.h"
 #include "views/game_complete/GameCompleteScreen.h"
+#include "views/options/OptionsScreen.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -125,6 +129,8 @@ struct ResultsLayoutTest : testing::TestWithParam<Device> {
         }
         ASSERT_FALSE(sizes.empty());
         EXPECT_EQ(*std::ranges::min_element(sizes), *std::ranges::max_element(sizes)) << moment << ": one size";
+        // Big enough to be read on a phone, too.
+        EXPECT_GE(sizes.front(), PlayerCart::MIN_NAME_SIZE) << moment;
 
         // The prompt is written on the bottom platform's boards, clear of every cart and of the table.
         const scene::Rect prompt = inkOf(shown.continueText()->text());
@@ -145,6 +151,43 @@ struct ResultsLayoutTest : testing::TestWithParam<Device> {
         ASSERT_EQ(rowSizes.size(), 5U);
         EXPECT_EQ(*std::ranges::min_element(rowSizes), *std::ranges::max_element(rowSizes)) << "in the table";
     }
+
+    views::OptionsScreen& options() {
+        return dynamic_cast<views::OptionsScreen&>(*game.context().getScreen(contexts::OptionsComponent::SCREEN));
+    }
+
+    /// The options plate stands clear of the title, the carts and the big gears of the frame.
+    void expectPlateClear(GameCompleteScreen& shown, const std::string& moment) {
+        views::OptionsScreen& menu = options();
+        const scene::Rect plate = menu.plate().getBounds(nullptr);
+        EXPECT_FALSE(overlap(plate, shown.titleBar()->getBounds(nullptr))) << moment;
+        for (const auto& cart : shown.carts()) {
+            for (const scene::Rect& piece : piecesOf(*cart).all()) {
+                EXPECT_FALSE(overlap(plate, piece)) << moment << ": " << cart->id();
+            }
+        }
+        // Nothing of a gear lies under it.
+        menu.setVisible(false);
+        for (const auto& gear : shown.gears()) {
+            EXPECT_EQ(game.pixelsShownWithin(*gear, {plate}).front(), 0) << moment << describe(plate);
+        }
+        menu.setVisible(true);
+    }
+
+    /// After the local board's end, while the race's last moments show, the plate covers none of the boards.
+    void expectPlateClearOfTheBoards(const std::string& moment) {
+        const scene::Rect plate = options().plate().getBounds(nullptr);
+        const views::GameScreen& race = game.raceScreen();
+        for (int id = views::GameScreen::MAIN_SIM_ID; id <= 1005; ++id) {
+            const auto* board = race.getSimComponent(id);
+            if (!board) {
+                continue;
+            }
+            const auto* small = dynamic_cast<const controls::SmallSimComponent*>(board);
+            const scene::Rect box = small ? small->frame().getBounds(nullptr) : board->simControl().getBounds(nullptr);
+            EXPECT_FALSE(overlap(plate, box)) << moment << ": " << id << describe(plate);
+        }
+    }
 };
 
 TEST_P(ResultsLayoutTest, CartsBadgesNamesAndThePromptStandClearOnTheLineupAndTheResults) {
@@ -156,16 +199,21 @@ TEST_P(ResultsLayoutTest, CartsBadgesNamesAndThePromptStandClearOnTheLineupAndTh
     lineup.showLineup(longNames());
     waitForTheRides(lineup);
     expectClearAndFitting(lineup, "lineup");
+    expectPlateClear(lineup, "lineup");
     game.snap("results-layout-lineup");
 
     game.tap(game.stagePoint());
     game.waitUntil([&] { return game.raceScreen().timerStarted(); }, "the countdown's end");
     models::Models::gameMode().setTimeLeft(2);
+    game.waitUntil([] { return !models::Models::gameMode().isGamePlaying(); }, "the race's end", 20);
+    game.run(1);
+    expectPlateClearOfTheBoards("race over");
     game.waitForScreen("game_complete", 20);
     GameCompleteScreen& results = screen();
     game.waitUntil([&] { return results.tableContainer()->visible(); }, "the table");
     waitForTheRides(results);
     expectClearAndFitting(results, "results");
+    expectPlateClear(results, "results");
     game.snap("results-layout-table");
 }
 

@@ -11,8 +11,9 @@ namespace bake {
 namespace {
 
 constexpr int BYTES_PER_PIXEL = 4;
-/// Higher levels take several times as long and save a few per cent.
-constexpr int PNG_COMPRESSION = 4;
+/// Rows go unfiltered and lightly compressed: the game then decodes a page in half the time, from a file a tenth
+/// larger. Filtering or compressing harder would save a few per cent of the files and cost every load.
+constexpr int PNG_COMPRESSION = 2;
 
 using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
 
@@ -97,7 +98,7 @@ void Bitmap::writePng(const Path& path, double texelsPerPoint) const {
     png_infop info = png_create_info_struct(png);
     png_set_write_fn(png, &bytes, appendOutput, nullptr);
     png_set_compression_level(png, PNG_COMPRESSION);
-    png_set_filter(png, 0, PNG_FILTER_SUB | PNG_FILTER_UP);
+    png_set_filter(png, 0, PNG_FILTER_NONE);
     png_set_IHDR(png, info, _size.width, _size.height, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     std::string key = "scale";
