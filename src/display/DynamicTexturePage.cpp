@@ -110,8 +110,9 @@ void DynamicTexturePage::compose() {
     std::ranges::copy_if(templateRegions, std::back_inserter(regions),
                          [this](const AtlasRegion& own) { return !_subPages.contains(own.name); });
 
-    _atlas =
-        std::make_shared<scene::TextureAtlas>(scene::Texture::fromBitmap(picture, {.keepPixels = _handleLostContext}));
+    // The parts come in frames before the owner's load ends, which leaves the page time to arrive.
+    _atlas = std::make_shared<scene::TextureAtlas>(
+        scene::Texture::sentFromBitmap(picture, {.keepPixels = _handleLostContext}, [] {}));
     for (const AtlasRegion& region : regions) {
         _atlas->addRegion(region);
     }

@@ -3,6 +3,7 @@
 #include "platform/Bitmap.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -16,6 +17,8 @@ public:
 
     /// True once the context that held it has gone; it must then be made again.
     virtual bool lost() const = 0;
+    /// False while a texture that was sent is still on its way. One that is drawn before waits for itself.
+    virtual bool arrived() const = 0;
 };
 
 struct GpuVertex {
@@ -59,6 +62,10 @@ public:
     virtual ~Gpu() = default;
 
     virtual std::unique_ptr<GpuTexture> createTexture(const Bitmap& bitmap, bool mipmaps) = 0;
+    /// Like createTexture, but the upload goes on beside the frames, which a large picture would hold up.
+    /// `onArrival` is called between frames once the texture has arrived, unless the texture has gone by then.
+    virtual std::unique_ptr<GpuTexture> sendTexture(std::shared_ptr<const Bitmap> bitmap, bool mipmaps,
+                                                    std::function<void()> onArrival) = 0;
 
     /// Begins a pass on the cleared screen and answers its size in true pixels, which follows the window.
     virtual PixelSize beginScreenPass(Rgba background) = 0;

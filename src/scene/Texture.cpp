@@ -24,6 +24,13 @@ TexturePtr Texture::fromBitmap(std::shared_ptr<const platform::Bitmap> bitmap, T
     return std::make_shared<Texture>(std::make_shared<TexturePage>(std::move(bitmap), options), whole);
 }
 
+TexturePtr Texture::sentFromBitmap(std::shared_ptr<const platform::Bitmap> bitmap, TextureOptions options,
+                                   std::function<void()> onArrival) {
+    const Rect whole{0, 0, static_cast<double>(bitmap->width()), static_cast<double>(bitmap->height())};
+    return std::make_shared<Texture>(std::make_shared<TexturePage>(std::move(bitmap), options, std::move(onArrival)),
+                                     whole);
+}
+
 TexturePtr Texture::empty(double width, double height, double scale) {
     const auto texels = [scale](double points) { return std::max(static_cast<int>(std::ceil(points * scale)), 1); };
     return fromBitmap(std::make_shared<platform::Bitmap>(texels(width), texels(height), platform::Rgba{}, scale),

@@ -20,6 +20,9 @@ public:
 
     /// A whole new page, at the bitmap's scale.
     static TexturePtr fromBitmap(std::shared_ptr<const platform::Bitmap> bitmap, TextureOptions options = {});
+    /// The same, sent to the GPU beside the frames: see TexturePage.
+    static TexturePtr sentFromBitmap(std::shared_ptr<const platform::Bitmap> bitmap, TextureOptions options,
+                                     std::function<void()> onArrival);
     /// A whole new transparent page to draw into; the size is in points.
     static TexturePtr empty(double width, double height, double scale = 1);
 

@@ -26,12 +26,28 @@ TexturePage::TexturePage(std::shared_ptr<const platform::Bitmap> bitmap, Texture
     _aliveTexels.fetch_add(texels(_size), std::memory_order_relaxed);
 }
 
+TexturePage::TexturePage(std::shared_ptr<const platform::Bitmap> bitmap, TextureOptions options,
+                         std::function<void()> onArrival)
+    : _size{bitmap->width(), bitmap->height()},
+      _scale(bitmap->scale()),
+      _options(options),
+      _gpuTexture(platform::media().gpu.sendTexture(bitmap, options.mipmaps, std::move(onArrival))) {
+    if (options.keepPixels || allKeepPixels) {
+        _keptPixels = std::move(bitmap);
+    }
+    _aliveTexels.fetch_add(texels(_size), std::memory_order_relaxed);
+}
+
 TexturePage::~TexturePage() {
     _aliveTexels.fetch_sub(texels(_size), std::memory_order_relaxed);
 }
 
 void TexturePage::setAllKeepPixels(bool keep) {
     allKeepPixels = keep;
+}
+
+bool TexturePage::arrived() const {
+    return _gpuTexture->arrived();
 }
 
 platform::GpuTexture& TexturePage::gpuTexture() {

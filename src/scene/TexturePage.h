@@ -4,6 +4,7 @@
 #include "platform/Bitmap.h"
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
 namespace platform {
@@ -25,6 +26,10 @@ struct TextureOptions {
 class TexturePage {
 public:
     TexturePage(std::shared_ptr<const platform::Bitmap> bitmap, TextureOptions options);
+    /// Sends the picture to the GPU beside the frames: the page is not to be drawn until it has arrived, and
+    /// `onArrival` is called between frames once it has, unless the page has gone by then.
+    TexturePage(std::shared_ptr<const platform::Bitmap> bitmap, TextureOptions options,
+                std::function<void()> onArrival);
     ~TexturePage();
 
     /// Whether pages made from now on keep their pixels even if their options do not say so.
@@ -34,6 +39,8 @@ public:
     /// Texels to a point.
     double scale() const { return _scale; }
     const TextureOptions& options() const { return _options; }
+    /// Whether the page may be drawn; one that is drawn before waits for itself.
+    bool arrived() const;
 
     /// After a lost context this uploads the kept pixels again, or transparent ones if none were kept.
     platform::GpuTexture& gpuTexture();

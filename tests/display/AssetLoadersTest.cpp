@@ -68,6 +68,34 @@ TEST_F(AssetLoadersTest, EachTypeMakesItsOwnKindOfData) {
     EXPECT_EQ(scene::BitmapFont::find("loaded"), font->data<scene::BitmapFont>());
 }
 
+TEST_F(AssetLoadersTest, ATextureOrAPageEndsItsLoadOnlyOnceItHasArrivedOnTheGpu) {
+    // Uploads between frames, one picture a frame, and not waited for.
+    media.desktop().gpu().useUploadContext(nullptr, false, 1);
+    putStripes("other.png", {0x00FF00, 0x0000FF});
+    host.files().put("other.xml", PAGE_XML);
+    const std::vector<std::shared_ptr<Asset>> requested{assets().requestAsset("texture:page.png"),
+                                                        assets().requestAsset("texturepage:other.png"),
+                                                        assets().requestAsset("texture;r:other.png")};
+    int frame = 0;
+    std::vector<int> loadedAt;
+    for (std::size_t i = 0; i < requested.size(); ++i) {
+        requested[i]->addEventListener(Asset::LOADED, [&, isPage = i == 1](Asset& loaded) {
+            EXPECT_TRUE(isPage ? loaded.data<scene::TextureAtlas>()->getTexture("blue")->page()->arrived()
+                               : loaded.data<scene::Texture>()->page()->arrived());
+            loadedAt.push_back(frame);
+        });
+    }
+    assets().beginLoad();
+    for (; frame < 10 && loadedAt.size() < requested.size(); ++frame) {
+        media.frame();
+    }
+    for (const auto& asset : requested) {
+        asset->removeEventListeners(Asset::LOADED);
+    }
+    ASSERT_EQ(loadedAt.size(), requested.size());
+    EXPECT_LT(loadedAt[0], loadedAt[2]) << "one picture a frame";
+}
+
 TEST_F(AssetLoadersTest, ADisposedFontIsNoLongerKnownByItsName) {
     const auto font = load("bmfont:font.png");
     ASSERT_NE(scene::BitmapFont::find("loaded"), nullptr);

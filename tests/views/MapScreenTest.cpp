@@ -233,6 +233,13 @@ TEST_P(MapScreenTest, TheAirshipTakesTheWizardToABonusRace) {
     EXPECT_FALSE(map.puzzleArrow()->visible());
     game.run(8);
     game.snap("map-airship");
+    // It hovers where the arrows leave room, so that either can be tapped.
+    const scene::Rect airship = support::stageBox(*map.airship());
+    for (const scene::Node* arrow : {&map.controls()->previousArrow(), &map.controls()->nextArrow()}) {
+        if (support::visibleOnStage(*arrow)) {
+            EXPECT_FALSE(support::overlap(airship, support::stageBox(*arrow)));
+        }
+    }
     game.tap(*map.airship());
     game.waitUntil([&] { return !map.wizard()->isHiding(); }, "the wizard");
     EXPECT_EQ(map.currentPuzzle(), MapScreen::AIRSHIP_SELECTED);

@@ -7,12 +7,17 @@
 #include "controls/game/AnimationComponent.h"
 #include "controls/game/Cannon.h"
 #include "controls/game/HeightRail.h"
+#include "controls/game/RankBarComponent.h"
 #include "controls/game/RankNumber.h"
+#include "controls/game/SmallSimComponent.h"
+#include "controls/sim/AbilitySpinner.h"
 #include "controls/sim/SimControl.h"
 #include "models/Models.h"
 #include "platform/Host.h"
 #include "simulation/Sim.h"
 #include "simulation/config/SimConfig.h"
+
+#include <algorithm>
 
 namespace controls {
 
@@ -31,6 +36,12 @@ constexpr double MASCOT_SINK = 17;
 constexpr int RAY_BIG_CLEAR = 20;
 constexpr int RAY_CLEAR = 17;
 constexpr double RAY_BIG_SCALE = 1.4;
+/// The reveal of a won ability keeps this far from whatever it stands beside.
+constexpr double SPINNER_GAP = 2;
+/// In portrait it turns at the foot of the stage, small enough to leave the cannon's bubbles in sight.
+constexpr double PORTRAIT_SPINNER_SCALE = 0.45;
+/// In landscape it stands beside the board, this far down the stage: below the options plate, above the standings.
+constexpr double SPINNER_DOWN = 0.25;
 
 } // namespace
 
@@ -79,6 +90,7 @@ void LargeSimComponent::onLoadComplete() {
     gameScreen().addComponentChild(GameScreenHost::Z_ORDER_CHARACTER_REAR, _ray);
 
     _sim->setTexturePage(page.get());
+    placeAbilitySpinner();
     if (const GameScreenHost::AtlasPtr atlas = gameScreen().getLargeCharacterTextureAtlas(id())) {
         _character->setTexture(*atlas);
         _mascot->setTexture(*atlas);
@@ -98,6 +110,31 @@ void LargeSimComponent::onLoadComplete() {
     // The mascot rides on the cannon.
     janitor().addChild(*_cannonBack, _mascot);
     _sim->setVisible(false);
+}
+
+void LargeSimComponent::placeAbilitySpinner() {
+    sim::AbilitySpinner* spinner = _sim->abilitySpinner();
+    if (!spinner || !spinner->background()) {
+        return;
+    }
+    // Never over the field: beside the board where the stage has room, or else below the field, before the clock.
+    const double size = spinner->background()->texture()->width();
+    const double stageHeight = app::Config::stageHeight();
+    double scale = PORTRAIT_SPINNER_SCALE;
+    double centreX = x() + width() / 2;
+    double centreY = stageHeight - SPINNER_GAP - scale * size / 2;
+    if (!app::Config::isPortraitMode()) {
+        const double left = x() + width() + gameScreen().simTexturePage()["rail"]->width();
+        const double right =
+            SmallSimComponent::frameLeftBeyond(gameScreen(), left) - RankBarComponent::RANK_BAR_CLEARANCE;
+        scale = std::clamp((right - left - 2 * SPINNER_GAP) / size, 0.0, 1.0);
+        centreX = (left + right) / 2;
+        centreY = stageHeight * SPINNER_DOWN;
+    }
+    spinner->setScale(scale);
+    spinner->setPosition(centreX, centreY);
+    // Over the cannon's machinery and the clock, which it may stand before in portrait.
+    gameScreen().addComponentChild(GameScreenHost::Z_ORDER_POPUP, _sim->sharedAbilitySpinner());
 }
 
 void LargeSimComponent::reset(simulation::Sim& sim) {

@@ -50,6 +50,7 @@ private:
     void lineUpCannon();
     /// The layer of the height flags stands where the left rail is.
     void followLeftRail();
+    void placeAbilitySpinner();
 
     std::shared_ptr<display::Sprite> _rails;
     std::shared_ptr<display::Sprite> _cannonBack;

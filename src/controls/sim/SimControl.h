@@ -86,6 +86,8 @@ public:
     /// What the views above read; none where a switch left a part out.
     Aimer* aimer() const { return _aimer.get(); }
     AbilitySpinner* abilitySpinner() const { return _abilitySpinner.get(); }
+    /// For an owner that shows the reveal elsewhere on the stage, over the board's machinery.
+    const std::shared_ptr<AbilitySpinner>& sharedAbilitySpinner() const { return _abilitySpinner; }
     particles::ParticleManager* particleManager() const { return _particles.get(); }
     display::Image* fireTarget() const { return _fireTarget.get(); }
     /// The render records in drawing order.

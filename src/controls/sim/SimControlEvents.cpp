@@ -358,7 +358,9 @@ void SimControl::onAbilityTriggered(const simulation::Sim& sim, const simulation
     }
     _abilitySpinner->spin(sim.abilities(), *event.ability);
     if (_particles && event.ability->queuesBubbles()) {
-        _particles->doAbilityTrigger(_abilitySpinner->x(), _abilitySpinner->y(), _shotOrigin.x, _shotOrigin.y);
+        // The reveal may stand outside the board, in another layer.
+        const scene::Point from = globalToLocal(_abilitySpinner->localToGlobal({0, 0}));
+        _particles->doAbilityTrigger(from.x, from.y, _shotOrigin.x, _shotOrigin.y);
     }
 }
 

@@ -67,11 +67,13 @@ DesktopMedia::DesktopMedia(const MediaOptions& options)
       _sounds(decodeSound),
       _scope({_window, _nativeLayer, _gpu, _audio, _images, _sounds}) {
     [[maybe_unused]] static const bool keptApart = keepBigBlocksApart();
+    _gpu.useUploadContext([this](bool bind) { return _surface.bindUploadContext(bind); }, _headless);
 }
 
 void DesktopMedia::runFrame() {
     _window.guard([] { platform::host().pump(); });
     _window.guard([this] { _images.pump(_headless); });
+    _window.guard([this] { _gpu.deliverArrivals(); });
     _window.guard([this] { _sounds.pump(_headless); });
     _window.guard([this] { _audio.pump(); });
     _window.guard([this] { _window.pollEvents(); });
@@ -106,6 +108,7 @@ void DesktopMedia::paint(const std::function<void()>& drawScene) {
 }
 
 void DesktopMedia::rebuildContext() {
+    _gpu.stopUploads();
     _surface.createContext();
     _gpu.adoptNewContext();
 }

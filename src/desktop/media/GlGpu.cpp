@@ -5,7 +5,10 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <array>
+#include <iterator>
+#include <utility>
 
 namespace desktop {
 
@@ -38,15 +41,54 @@ GlGpu::GlGpu() {
 GlGpu::~GlGpu() = default;
 
 void GlGpu::adoptNewContext() {
+    stopUploads();
     _pipeline = std::make_shared<GlPipeline>();
     _target = nullptr;
     _emptyTarget.reset();
     _emptySource.reset();
     _drawn = false;
+    _uploader = std::make_shared<GlUploader>(_bindUploadContext, _pixelsUploadedAFrame, _uploadsWait);
+}
+
+void GlGpu::useUploadContext(GlUploader::BindContext bind, bool waits, double pixelsPerFrame) {
+    _bindUploadContext = std::move(bind);
+    _uploadsWait = waits;
+    _pixelsUploadedAFrame = pixelsPerFrame;
+    if (_uploader) {
+        // The context stays, so what was on its way is made here.
+        std::ranges::move(_uploader->stop(true), std::back_inserter(_stranded));
+    }
+    _uploader = std::make_shared<GlUploader>(_bindUploadContext, _pixelsUploadedAFrame, _uploadsWait);
 }
 
 std::unique_ptr<platform::GpuTexture> GlGpu::createTexture(const Bitmap& bitmap, bool mipmaps) {
     return std::make_unique<GlTexture>(bitmap, mipmaps, _pipeline);
+}
+
+std::unique_ptr<platform::GpuTexture> GlGpu::sendTexture(std::shared_ptr<const Bitmap> bitmap, bool mipmaps,
+                                                         std::function<void()> onArrival) {
+    const PixelSize size{bitmap->width(), bitmap->height()};
+    const int levels = GlTexture::levelsFor(*bitmap, mipmaps);
+    std::shared_ptr<GlUpload> upload = _uploader->send(std::move(bitmap), levels, std::move(onArrival));
+    return std::make_unique<GlTexture>(std::move(upload), _uploader, size, mipmaps, _pipeline);
+}
+
+void GlGpu::stopUploads() {
+    if (_uploader) {
+        std::ranges::move(_uploader->stop(false), std::back_inserter(_stranded));
+        _uploader.reset();
+    }
+}
+
+void GlGpu::deliverArrivals() {
+    std::vector<std::shared_ptr<GlUpload>> arrived = std::exchange(_stranded, {});
+    std::ranges::move(_uploader->pump(_uploadsWait), std::back_inserter(arrived));
+    // A callback may let go of a texture that arrived with it.
+    for (const std::shared_ptr<GlUpload>& upload : arrived) {
+        if (auto onArrival = std::exchange(upload->onArrival, nullptr); onArrival && !upload->abandoned) {
+            onArrival();
+        }
+    }
 }
 
 void GlGpu::beginFrame(PixelSize window, PixelRect area) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "desktop/media/GlUploader.h"
 #include "platform/Gpu.h"
 
 namespace desktop {
@@ -19,6 +20,8 @@ public:
     ~GlGpu() override;
 
     std::unique_ptr<platform::GpuTexture> createTexture(const platform::Bitmap& bitmap, bool mipmaps) override;
+    std::unique_ptr<platform::GpuTexture> sendTexture(std::shared_ptr<const platform::Bitmap> bitmap, bool mipmaps,
+                                                      std::function<void()> onArrival) override;
     platform::PixelSize beginScreenPass(platform::Rgba background) override;
     void beginTexturePass(platform::GpuTexture& target) override;
     void draw(const platform::GpuDraw& draw) override;
@@ -44,6 +47,20 @@ public:
     /// Starts over in a new context. Every texture made so far is lost.
     void adoptNewContext();
 
+    /// Without a thread for them, sent textures are made between frames, a large page or this many pixels in each.
+    static constexpr double PIXELS_UPLOADED_A_FRAME = 4.6e6;
+
+    /// From now on sent textures are made on a thread of their own, in the context that `bind` makes current there,
+    /// if it can. With `waits` a texture that is asked whether it has arrived waits for itself, for repeatable runs.
+    void useUploadContext(GlUploader::BindContext bind, bool waits, double pixelsPerFrame = PIXELS_UPLOADED_A_FRAME);
+    /// Stops the uploads' thread before the contexts go; adoptNewContext starts it again. What was on its way is lost
+    /// with its context, and still called back.
+    void stopUploads();
+    /// Between frames: calls back for the textures that have arrived, and makes a frame's share of them when there is
+    /// no thread for it; when uploads wait, for every texture sent so far.
+    void deliverArrivals();
+    bool uploadsAreThreaded() const { return _uploader && _uploader->threaded(); }
+
     /// The whole window, opaque.
     platform::Bitmap readWindow();
 
@@ -54,6 +71,12 @@ private:
     void drawNothing();
 
     std::shared_ptr<GlPipeline> _pipeline;
+    std::shared_ptr<GlUploader> _uploader;
+    /// Left by an uploader that has stopped, to be called back still.
+    std::vector<std::shared_ptr<GlUpload>> _stranded;
+    GlUploader::BindContext _bindUploadContext;
+    bool _uploadsWait = false;
+    double _pixelsUploadedAFrame = PIXELS_UPLOADED_A_FRAME;
     platform::PixelSize _window;
     platform::PixelRect _screenArea;
     /// None during a pass on the screen.

@@ -13,9 +13,10 @@ constexpr int halfSide(int side) {
 /// texels stems from a square of four, or from two beside or above each other.
 bool halvesCleanly(platform::PixelSize size, int levels);
 
-/// Fills the next level from rows of premultiplied texels, each texel the average of its four, rounded up, first
-/// along each row and then down the column. Software rendering makes its levels so itself, but by drawing with
-/// shaders that it would first have to compile, a tenth of a second at launch. `rows` is even or one.
+/// Fills the next level from a band of rows of premultiplied texels, `size` being the band's, with an even number of
+/// rows or one. Each texel is the average of its four, rounded up, first along each row and then down the column.
+/// Software rendering makes its levels so itself, but by drawing with shaders that it would first have to compile, a
+/// tenth of a second at launch. `next` may be `rows` itself.
 void halve(const platform::Rgba* rows, platform::PixelSize size, platform::Rgba* next);
 
 } // namespace desktop

@@ -86,19 +86,42 @@ SdlSurface::Video::~Video() {
 }
 
 SdlSurface::SdlSurface(platform::PixelSize size, bool offscreen)
-    : _video(offscreen), _window(createWindow(size), SDL_DestroyWindow), _context(nullptr, SDL_GL_DeleteContext) {
+    : _video(offscreen),
+      _window(createWindow(size), SDL_DestroyWindow),
+      _context(nullptr, SDL_GL_DeleteContext),
+      _uploadWindow(nullptr, SDL_DestroyWindow),
+      _uploadContext(nullptr, SDL_GL_DeleteContext) {
     createContext();
 }
 
 SdlSurface::~SdlSurface() = default;
 
 void SdlSurface::createContext() {
+    _uploadContext.reset();
     _context.reset();
     _context.reset(SDL_GL_CreateContext(_window.get()));
     if (!_context) {
         fail("the graphics driver does not offer OpenGL ES 3");
     }
     SDL_GL_SetSwapInterval(1);
+    if (!_uploadWindow) {
+        _uploadWindow.reset(SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN));
+    }
+    if (!_uploadWindow) {
+        return;
+    }
+    // Without it uploads are made in the main context.
+    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
+    _uploadContext.reset(SDL_GL_CreateContext(_uploadWindow.get()));
+    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
+    SDL_GL_MakeCurrent(_window.get(), _context.get());
+}
+
+bool SdlSurface::bindUploadContext(bool bind) {
+    if (!_uploadContext) {
+        return false;
+    }
+    return SDL_GL_MakeCurrent(_uploadWindow.get(), bind ? _uploadContext.get() : nullptr) == 0;
 }
 
 void SdlSurface::present() {

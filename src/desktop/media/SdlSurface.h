@@ -15,8 +15,11 @@ public:
     SdlSurface(platform::PixelSize size, bool offscreen);
     ~SdlSurface();
 
-    /// Replaces the context by a fresh one.
+    /// Replaces the context by a fresh one, and the uploads' context that shares its objects.
     void createContext();
+    /// Makes the uploads' context current on the calling thread, or none with false; answers whether it could. That
+    /// context has a hidden window of its own, as a window's surface may be current in one thread at a time.
+    bool bindUploadContext(bool bind);
     void present();
     void resize(platform::PixelSize size);
     void setIcon(platform::Bitmap icon);
@@ -38,6 +41,8 @@ private:
     Video _video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
     std::unique_ptr<void, void (*)(void*)> _context;
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _uploadWindow;
+    std::unique_ptr<void, void (*)(void*)> _uploadContext;
 };
 
 } // namespace desktop

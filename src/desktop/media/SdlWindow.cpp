@@ -102,6 +102,10 @@ void SdlWindow::handle(const SDL_WindowEvent& event) {
             sendPointer(Action::Leave);
         }
         break;
+    // SDL quits by itself only when the last window closes, and the uploads have a hidden one.
+    case SDL_WINDOWEVENT_CLOSE:
+        requestQuit();
+        break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
         setActive(true);
         break;

@@ -13,6 +13,10 @@ void ImageLoader::onBeginLoad() {
     urlLoader().load(uri(), true);
 }
 
+std::function<void()> ImageLoader::arrivalCallback() {
+    return DeactivateSafeCallback::create<>(janitor().guard([this] { onArrived(); }));
+}
+
 void ImageLoader::onFetched() {
     finishLoad(urlLoader().takeImage());
 }

@@ -18,6 +18,10 @@ protected:
 
     /// Whether the options of the URI ask for a texture that wraps.
     bool repeats() const { return options().find('r') != std::string::npos; }
+
+    /// For a texture sent to the GPU: calls onArrived once it has arrived, held back like the fetches.
+    std::function<void()> arrivalCallback();
+    virtual void onArrived() {}
 };
 
 } // namespace zintar::display::assets

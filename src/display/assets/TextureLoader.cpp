@@ -1,12 +1,20 @@
 #include "display/assets/TextureLoader.h"
 
-#include "scene/Texture.h"
+#include <utility>
 
 namespace zintar::display::assets {
 
 void TextureLoader::onFetched() {
-    finishLoad(scene::Texture::fromBitmap(
-        urlLoader().takeImage(), {.mipmaps = generateMipmaps, .repeat = repeats(), .keepPixels = handleLostContext}));
+    _texture = scene::Texture::sentFromBitmap(
+        urlLoader().takeImage(), {.mipmaps = generateMipmaps, .repeat = repeats(), .keepPixels = handleLostContext},
+        arrivalCallback());
+    onArrived();
+}
+
+void TextureLoader::onArrived() {
+    if (_texture && _texture->page()->arrived()) {
+        finishLoad(std::exchange(_texture, nullptr));
+    }
 }
 
 } // namespace zintar::display::assets

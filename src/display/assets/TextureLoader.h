@@ -1,10 +1,11 @@
 #pragma once
 
 #include "display/assets/ImageLoader.h"
+#include "scene/Texture.h"
 
 namespace zintar::display::assets {
 
-/// Loads "texture:" assets as a scene::Texture.
+/// Loads "texture:" assets as a scene::Texture, which ends its load once it has arrived on the GPU.
 class TextureLoader : public ImageLoader {
 public:
     static inline bool generateMipmaps = true;
@@ -13,6 +14,11 @@ public:
 
 protected:
     void onFetched() override;
+    void onArrived() override;
+
+private:
+    /// Held only until it has arrived.
+    scene::TexturePtr _texture;
 };
 
 } // namespace zintar::display::assets

@@ -21,6 +21,7 @@
 #include "controls/game/RankBarComponent.h"
 #include "controls/game/SingleArrowComponent.h"
 #include "controls/game/SmallSimComponent.h"
+#include "controls/sim/AbilitySpinner.h"
 #include "controls/sim/SimControl.h"
 #include "foundation/janitor/Janitor.h"
 #include "models/Models.h"
@@ -358,6 +359,53 @@ TEST_P(RaceLayoutTest, NoRivalHidesTheRailsOrTheCannonOfTheirSmallBoardInAnyPose
         GTEST_SKIP() << "No small boards in portrait";
     }
     game.snap("race-rivals");
+}
+
+TEST_P(RaceLayoutTest, AWonAbilityIsRevealedClearOfTheFieldAndOfEveryOtherPiece) {
+    GameScreen& screen = startAndCountDown();
+    game.run(1);
+    controls::sim::SimControl& board = *screen.getSimControl(GameScreen::MAIN_SIM_ID);
+    controls::sim::AbilitySpinner& spinner = *board.abilitySpinner();
+    const simulation::AbilityDB& abilities = models::Models::simConfig().abilities;
+    spinner.spin({abilities.getAbility(1), abilities.getAbility(2)}, *abilities.getAbility(4));
+    // Come to rest.
+    game.run(0.5);
+    ASSERT_EQ(spinner.container().alpha(), 1);
+    // Measured upright: the gear is round, and turns.
+    spinner.background()->setRotation(0);
+    const scene::Rect badge = stageBox(*spinner.background());
+    const scene::Point corner = game.stagePoint(1, 1);
+    EXPECT_TRUE(support::inside({0, 0, corner.x, corner.y}, badge));
+    // Not even the lowest row of bubbles goes behind it.
+    const simulation::SimConfig& config = models::Models::simConfig();
+    scene::Rect field = stageBox(board);
+    field.height = (config.rows - 1) * config.rowHeight() + 2 * config.bubbleRadius;
+    EXPECT_FALSE(overlap(badge, field));
+    std::vector<scene::Rect> others;
+    const auto& large = dynamic_cast<controls::LargeSimComponent&>(*screen.getSimComponent(GameScreen::MAIN_SIM_ID));
+    others.push_back(stageBox(*large.cannon().railLeft()));
+    others.push_back(stageBox(*large.cannon().railRight()));
+    for (int id = 1002; id <= 1005; ++id) {
+        if (const auto* small = dynamic_cast<const controls::SmallSimComponent*>(screen.getSimComponent(id))) {
+            others.push_back(stageBox(small->frame()));
+        }
+    }
+    for (const auto& component : screen.components()) {
+        const auto* standings = dynamic_cast<const controls::RankBarComponent*>(component.get());
+        if (standings && standings->rankBar()) {
+            others.push_back(stageBox(*standings->rankBar()));
+        }
+    }
+    const auto* options =
+        dynamic_cast<views::OptionsScreen*>(game.context().getScreen(contexts::OptionsComponent::SCREEN));
+    others.push_back(options->plate().getBounds(nullptr));
+    for (const scene::Rect& other : others) {
+        EXPECT_FALSE(overlap(badge, other)) << other.x << " " << other.y << " " << other.width << "x" << other.height;
+    }
+    // Still big enough to tell one ability from another, and in sight.
+    EXPECT_GE(badge.width, 40);
+    EXPECT_GT(game.pixelsShownWithin(spinner, {badge}).front(), badge.width * badge.height * 0.6);
+    game.snap("race-ability");
 }
 
 /// The box around the flag's digits.
