@@ -75,8 +75,7 @@ DesktopMedia::DesktopMedia(const MediaOptions& options)
       _audio(_headless ? OpenAlAudio::Output::Loopback : OpenAlAudio::Output::Speakers),
       _images(decodeForGpu, pixelsOf, PIXELS_RECEIVED_A_FRAME),
       _sounds(decodeSound),
-      _scope({_window, _nativeLayer, _gpu, _audio, _images, _sounds}),
-      _framesSinceLook(FRAMES_BETWEEN_LOOKS - 1) {
+      _scope({_window, _nativeLayer, _gpu, _audio, _images, _sounds}) {
     [[maybe_unused]] static const bool keptApart = keepBigBlocksApart();
     _gpu.useUploadContext([this](bool bind) { return _surface.bindUploadContext(bind); }, _headless);
 }

@@ -51,8 +51,9 @@ private:
     BackgroundDecoder<platform::Bitmap> _images;
     BackgroundDecoder<platform::Sound> _sounds;
     platform::MediaScope _scope;
-    /// The first look comes after the first frame, in which the launch's shaders are compiled.
-    int _framesSinceLook;
+    /// The first look comes a second in, once the first screen's shaders are compiled: what they need of the compiler's
+    /// code would otherwise come back in the frames that load it.
+    int _framesSinceLook = 0;
     std::size_t _freeAtLastTrim = 0;
 };
 
