@@ -311,32 +311,6 @@ TEST_P(MapOverlayTest, TheDialoguesPromptStandsInItsWindowClearOfTheLineAndTheSp
     }
 }
 
-TEST_P(MapOverlayTest, AMapsLineLeavesTheTrainInViewWhereTheStageHasRoomAboveIt) {
-    GameDriver game(options({3, 3}, 2));
-    MapScreen& map = show(game);
-    game.waitUntil([&] { return map.isScreenReady() && !map.motion().isScrolling(); }, "the map");
-    game.run(1);
-    const scene::Point corner = game.stagePoint(1, 1);
-    const scene::Rect stage{0, 0, corner.x, corner.y};
-    const scene::Rect train = support::stageBox(*map.train());
-    ASSERT_TRUE(support::inside(stage, train));
-    for (const char* speaker : {"dialogue_posy", "dialogue_winch", "dialogue_baron", "dialogue_plimbos"}) {
-        map.triggerCharacterDialogue(speaker, Locale::text(13306));
-        game.run(1.5);
-        const scene::Rect window = map.dialogue()->window().getBounds(nullptr);
-        const scene::Rect figure = map.dialogue()->picture().getBounds(nullptr);
-        EXPECT_TRUE(support::inside(stage, window)) << speaker;
-        EXPECT_TRUE(support::inside(stage, figure)) << speaker;
-        // A phone's window is too tall to stand above the train with its speaker on top of it.
-        if (!app::Config::isPortraitMode()) {
-            EXPECT_FALSE(support::overlap(window, train)) << speaker;
-            EXPECT_FALSE(support::overlap(figure, train)) << speaker;
-        }
-        game.snap(std::string("map-line-") + speaker);
-        dismissDialogue(game, map);
-    }
-}
-
 TEST_P(MapOverlayTest, TheQuestionBeforeARaceNamesTheKitAndItsPriceAndLeavesItsCardInView) {
     GameDriver game(options({3, 3, 3}, 3));
     MapScreen& map = show(game);

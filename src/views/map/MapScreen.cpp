@@ -829,9 +829,6 @@ void MapScreen::selectMascot(int id) {
 void MapScreen::triggerCharacterDialogue(const std::string& character, const std::string& text,
                                          std::function<void()> onHidingCB) {
     hideUI();
-    // Over the map the line leaves the train in view; over the wizard there is no train to see.
-    const bool trainShown = _train && _train->parent() && (!_wizard || _wizard->isHiding());
-    _dialogue->keepAbove(trainShown ? std::optional(_train->getBounds(nullptr).y) : std::nullopt);
     _dialogue->trigger(character, text, std::move(onHidingCB));
 }
 
