@@ -64,6 +64,8 @@ void QuickStart(benchmark::State& state) {
         count(state, "title", title);
 
         game.run(1);
+        // Once the title has stood a second, as the map and the race have when theirs is read.
+        state.counters["rss_mb_title_after_1_s"] = support::residentMegabytes();
         Worst map;
         game.tap(game.stagePoint());
         runTimed(game, [&] { return game.isOnScreen("map"); }, map);

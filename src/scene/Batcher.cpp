@@ -24,11 +24,16 @@ void Batcher::setBlending(bool blend) {
     }
 }
 
-std::span<GpuVertex, 4> Batcher::addQuad(const std::shared_ptr<TexturePage>& page, Smoothing smoothing) {
+std::span<GpuVertex, 4> Batcher::addFirstQuad(const std::shared_ptr<TexturePage>& page, Smoothing smoothing) {
     if (_quadCount == GpuDraw::MAX_QUADS) {
         flush();
     }
     const std::uint32_t slot = page ? slotFor(page, smoothing == Smoothing::Bilinear) : GpuVertex::NO_TEXTURE;
+    if (page) {
+        _lastPage = page;
+        _lastSmoothing = smoothing;
+        _lastSlot = slot;
+    }
     // The vertices stay allocated between draws and are only ever written over.
     const std::size_t first = 4 * _quadCount++;
     if (_vertices.size() < first + 4) {
@@ -63,6 +68,7 @@ void Batcher::flush() {
 }
 
 void Batcher::discard() {
+    _lastPage = nullptr;
     _quadCount = 0;
     _slots.clear();
     _pages.clear();

@@ -17,12 +17,26 @@ public:
     void setScissor(const std::optional<platform::PixelRect>& scissor);
     void setBlending(bool blend);
     /// Room for one more quad that shows the page, or plain colour without one. The vertices come with their slot set.
-    std::span<platform::GpuVertex, 4> addQuad(const std::shared_ptr<TexturePage>& page, Smoothing smoothing);
+    std::span<platform::GpuVertex, 4> addQuad(const std::shared_ptr<TexturePage>& page, Smoothing smoothing) {
+        const std::size_t first = 4 * _quadCount;
+        // Nearly every quad shows the page of the one before, in a batch with room for it.
+        if (page && page == _lastPage && smoothing == _lastSmoothing && first + 4 <= _vertices.size() &&
+            _quadCount < platform::GpuDraw::MAX_QUADS) {
+            ++_quadCount;
+            const auto quad = std::span(_vertices).subspan(first).first<4>();
+            for (platform::GpuVertex& vertex : quad) {
+                vertex.slot = _lastSlot;
+            }
+            return quad;
+        }
+        return addFirstQuad(page, smoothing);
+    }
     void flush();
     /// Drops what was not drawn yet.
     void discard();
 
 private:
+    std::span<platform::GpuVertex, 4> addFirstQuad(const std::shared_ptr<TexturePage>& page, Smoothing smoothing);
     std::uint32_t slotFor(const std::shared_ptr<TexturePage>& page, bool smooth);
 
     /// Those of the quads gathered so far, then those of earlier draws.
@@ -31,6 +45,10 @@ private:
     std::vector<platform::GpuTextureSlot> _slots;
     /// Beside the slots, whose textures they keep alive until the draw.
     std::vector<std::shared_ptr<TexturePage>> _pages;
+    /// The slot of the last quad's page, while it is still in the batch.
+    std::shared_ptr<TexturePage> _lastPage;
+    Smoothing _lastSmoothing = Smoothing::Bilinear;
+    std::uint32_t _lastSlot = 0;
     std::optional<platform::PixelRect> _scissor;
     bool _blend = true;
 };

@@ -59,6 +59,8 @@ public:
 
     /// From this node's space to its parent's.
     Matrix transform() const;
+    /// True when the transform does no more than move by the position.
+    bool onlyMoves() const { return _rotation == 0 && _scale == Point{1, 1} && _pivot == Point{}; }
     /// From this node's space to another's; none stands for the stage's, or the space around a detached tree.
     Matrix transformTo(const Node* space) const;
     Point localToGlobal(Point point) const { return transformTo(nullptr).apply(point); }

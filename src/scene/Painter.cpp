@@ -49,11 +49,21 @@ MeshCorner place(const Corner& corner, const Matrix& toPixels, double alpha) {
 }
 
 bool liesOutside(const std::array<Point, 4>& corners, const platform::PixelRect& area) {
-    const auto [left, right] = std::minmax({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
-    const auto [top, bottom] = std::minmax({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
-    // Asked as an overlap, so that a quad with a corner at NaN lies outside too.
+    double left = corners[0].x;
+    double right = left;
+    double top = corners[0].y;
+    double bottom = top;
+    bool unplaced = false;
+    for (const Point& corner : corners) {
+        unplaced = unplaced || std::isnan(corner.x) || std::isnan(corner.y);
+        left = std::min(left, corner.x);
+        right = std::max(right, corner.x);
+        top = std::min(top, corner.y);
+        bottom = std::max(bottom, corner.y);
+    }
+    // A quad with a corner at NaN has no place, so it lies outside too.
     const bool overlaps = right > area.x && left < area.x + area.width && bottom > area.y && top < area.y + area.height;
-    return !overlaps;
+    return unplaced || !overlaps;
 }
 
 bool isTransparent(const MeshQuad& quad) {
@@ -69,6 +79,16 @@ bool needsCutting(const Texture& texture) {
     return texture.content() != UNIT_SQUARE || texture.page()->options().repeat;
 }
 
+/// The same as Matrix::translation(by).then(matrix).
+Matrix movedBy(Point by, const Matrix& matrix) {
+    return {matrix.a,
+            matrix.b,
+            matrix.c,
+            matrix.d,
+            by.x * matrix.a + by.y * matrix.c + matrix.tx,
+            by.x * matrix.b + by.y * matrix.d + matrix.ty};
+}
+
 } // namespace
 
 void Painter::begin(const Matrix& toPixels, const Rect& area, platform::PixelSize target) {
@@ -82,14 +102,23 @@ void Painter::flush() {
 }
 
 void Painter::drawNode(Node& node) {
-    if (node.visible() && node.alpha() > 0) {
-        drawNode(node, node.transform(), node.alpha());
+    if (!node.visible() || !(node.alpha() > 0)) {
+        return;
     }
+    const State outer = _state;
+    // Most nodes are only moved, and moving needs no product of whole matrices.
+    _state.toPixels =
+        node.onlyMoves() ? movedBy(node.position(), outer.toPixels) : node.transform().then(outer.toPixels);
+    enter(node, node.alpha(), outer);
 }
 
 void Painter::drawNode(Node& node, const Matrix& transform, double alpha) {
     const State outer = _state;
     _state.toPixels = transform.then(outer.toPixels);
+    enter(node, alpha, outer);
+}
+
+void Painter::enter(Node& node, double alpha, const State& outer) {
     _state.alpha *= alpha;
     if (node.blendMode() != BlendMode::Inherit) {
         _state.blend = node.blendMode() == BlendMode::Normal;
@@ -151,11 +180,19 @@ void Painter::drawWhole(const QuadShape& shape, const Texture* texture, Smoothin
     const bool uniform = std::ranges::all_of(corners, [&](const Corner& corner) {
         return corner.colour == corners[0].colour && corner.alpha == corners[0].alpha;
     });
-    std::array<std::array<float, 4>, 4> colours;
+    std::array<platform::Rgba, 4> colours;
+    // No channel is negative, so the corners are clear when each of their alphas is.
+    bool clear = true;
     for (std::size_t i = 0; i < corners.size(); ++i) {
-        colours[i] = uniform && i > 0 ? colours[0] : premultiplied(corners[i].colour, corners[i].alpha * alpha);
+        if (uniform && i > 0) {
+            colours[i] = colours[0];
+            continue;
+        }
+        const std::array<float, 4> colour = premultiplied(corners[i].colour, corners[i].alpha * alpha);
+        colours[i] = rounded(colour);
+        clear = clear && colour[3] == 0;
     }
-    if (_state.blend && colours[0][3] + colours[1][3] + colours[2][3] + colours[3][3] == 0) {
+    if (_state.blend && clear) {
         return;
     }
     _batcher.setScissor(_state.clip);
@@ -167,7 +204,7 @@ void Painter::drawWhole(const QuadShape& shape, const Texture* texture, Smoothin
                        static_cast<float>(positions[i].y),
                        static_cast<float>(onPage.x),
                        static_cast<float>(onPage.y),
-                       rounded(colours[i]),
+                       colours[i],
                        vertices[i].slot};
     }
 }

@@ -43,6 +43,8 @@ private:
         platform::PixelRect clip;
     };
 
+    /// Draws a node whose space is set up, under an alpha and the state it was entered from.
+    void enter(Node& node, double alpha, const State& outer);
     void draw(const QuadShape& shape, const Texture* texture, Smoothing smoothing, const Matrix& toPixels,
               double alpha);
     /// The same for a quad that shows its whole region, which needs no cutting.

@@ -46,6 +46,28 @@ TEST(Decoder, APictureReadiedForTheGpuStaysPremultipliedWhateverIsCopiedOrFilled
     EXPECT_EQ(straight.at(1, 0), halfPremultiplied);
 }
 
+TEST(Decoder, PremultiplyingRoundsEveryColourTimesItsAlphaToTheNearest) {
+    // One pixel more than a multiple of four, so that the last goes the slow way.
+    platform::Bitmap picture(256 * 256 + 1, 1);
+    for (int i = 0; i < picture.width(); ++i) {
+        const auto colour = static_cast<std::uint8_t>(i % 256);
+        picture.at(i, 0) = {colour, static_cast<std::uint8_t>(255 - colour), colour,
+                            static_cast<std::uint8_t>(i / 256 % 256)};
+    }
+    const platform::Bitmap straight = picture;
+    picture.premultiply();
+    // No product of two bytes lies halfway between multiples of 255.
+    const auto nearest = [](int colour, int alpha) { return (2 * colour * alpha + 255) / 510; };
+    int wrong = 0;
+    for (int i = 0; i < picture.width(); ++i) {
+        const platform::Rgba before = straight.at(i, 0);
+        const platform::Rgba after = picture.at(i, 0);
+        wrong += after.r != nearest(before.r, before.a) || after.g != nearest(before.g, before.a) ||
+                 after.b != nearest(before.b, before.a) || after.a != before.a;
+    }
+    EXPECT_EQ(wrong, 0);
+}
+
 TEST(Decoder, ASoundKeepsItsSamples) {
     const platform::Sound sound({0, 32767, -32768, 1234}, 2, 22050);
     const platform::Sound decoded = decodeSound(bytesOf(support::wavOf(sound)), "a.wav");

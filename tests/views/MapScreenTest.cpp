@@ -233,6 +233,13 @@ TEST_P(MapScreenTest, TheAirshipTakesTheWizardToABonusRace) {
     EXPECT_FALSE(map.puzzleArrow()->visible());
     game.run(8);
     game.snap("map-airship");
+    // It hovers where the arrows leave room, so that either can be tapped.
+    const scene::Rect airship = support::stageBox(*map.airship());
+    for (const scene::Node* arrow : {&map.controls()->previousArrow(), &map.controls()->nextArrow()}) {
+        if (support::visibleOnStage(*arrow)) {
+            EXPECT_FALSE(support::overlap(airship, support::stageBox(*arrow)));
+        }
+    }
     game.tap(*map.airship());
     game.waitUntil([&] { return !map.wizard()->isHiding(); }, "the wizard");
     EXPECT_EQ(map.currentPuzzle(), MapScreen::AIRSHIP_SELECTED);
@@ -301,32 +308,6 @@ TEST_P(MapOverlayTest, TheDialoguesPromptStandsInItsWindowClearOfTheLineAndTheSp
         game.snap(std::string("map-prompt-") + speaker);
         map.dialogue()->animateOut();
         game.run(0.6);
-    }
-}
-
-TEST_P(MapOverlayTest, AMapsLineLeavesTheTrainInViewWhereTheStageHasRoomAboveIt) {
-    GameDriver game(options({3, 3}, 2));
-    MapScreen& map = show(game);
-    game.waitUntil([&] { return map.isScreenReady() && !map.motion().isScrolling(); }, "the map");
-    game.run(1);
-    const scene::Point corner = game.stagePoint(1, 1);
-    const scene::Rect stage{0, 0, corner.x, corner.y};
-    const scene::Rect train = support::stageBox(*map.train());
-    ASSERT_TRUE(support::inside(stage, train));
-    for (const char* speaker : {"dialogue_posy", "dialogue_winch", "dialogue_baron", "dialogue_plimbos"}) {
-        map.triggerCharacterDialogue(speaker, Locale::text(13306));
-        game.run(1.5);
-        const scene::Rect window = map.dialogue()->window().getBounds(nullptr);
-        const scene::Rect figure = map.dialogue()->picture().getBounds(nullptr);
-        EXPECT_TRUE(support::inside(stage, window)) << speaker;
-        EXPECT_TRUE(support::inside(stage, figure)) << speaker;
-        // A phone's window is too tall to stand above the train with its speaker on top of it.
-        if (!app::Config::isPortraitMode()) {
-            EXPECT_FALSE(support::overlap(window, train)) << speaker;
-            EXPECT_FALSE(support::overlap(figure, train)) << speaker;
-        }
-        game.snap(std::string("map-line-") + speaker);
-        dismissDialogue(game, map);
     }
 }
 

@@ -25,10 +25,6 @@ constexpr double TEXT_INSET_PORTRAIT = 44;
 constexpr double TEXT_INSET_LANDSCAPE = 146;
 constexpr double TEXT_INSET_HEIGHT = 32 + PROMPT_BAND;
 
-/// Between the window and what it keeps above, and between its speaker and the stage's top edge.
-constexpr double CLEAR_GAP = 8;
-constexpr double TOP_MARGIN = 4;
-
 constexpr double SHOW_FADE = 0.5;
 constexpr double SHOW_SLIDE = 1;
 constexpr double HIDE_TIME = 0.4;
@@ -96,8 +92,10 @@ CharacterDialogue::CharacterDialogue(const zintar::display::PageAsset& page,
 }
 
 void CharacterDialogue::trigger(const std::string& character, std::string text, Callback onHidingCB) {
+    const double height = app::Config::stageHeight();
     const double windowWidth = _window->width();
     const double windowHeight = _window->height();
+    const double target = _portrait ? height / 2 + 20 : (height - windowHeight) / 2;
 
     _ready = false;
     _fullText = std::move(text);
@@ -114,7 +112,6 @@ void CharacterDialogue::trigger(const std::string& character, std::string text, 
         _picture->setPosition(windowWidth - pictureWidth + 14, windowHeight - pictureHeight - 11);
     }
 
-    const double target = targetY();
     placePrompt(target);
 
     setVisible(true);
@@ -197,22 +194,6 @@ void CharacterDialogue::placePrompt(double windowY) {
     const double middle = _text->x() + _text->width() / 2;
     _continue->setPosition(_speech->x() + std::round(middle - ContinueText::WIDTH / 2),
                            windowY + _window->height() - PROMPT_BOTTOM - text.bottom());
-}
-
-double CharacterDialogue::targetY() const {
-    const double height = app::Config::stageHeight();
-    const double windowHeight = _window->height();
-    if (_portrait) {
-        return height / 2 + 20;
-    }
-    const double middle = (height - windowHeight) / 2;
-    if (!_keepAbove) {
-        return middle;
-    }
-    const double above = std::floor(*_keepAbove - CLEAR_GAP - windowHeight);
-    // The speaker stands up out of the window, and must stay on the stage.
-    const double highest = TOP_MARGIN - std::min(0.0, _picture->y());
-    return above >= highest ? std::min(middle, above) : middle;
 }
 
 double CharacterDialogue::restY() const {

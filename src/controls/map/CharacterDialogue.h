@@ -7,7 +7,6 @@
 #include "display/TouchBG.h"
 
 #include <functional>
-#include <optional>
 #include <vector>
 
 namespace controls::map {
@@ -25,9 +24,6 @@ public:
     void trigger(const std::string& character, std::string text, Callback onHidingCB = {});
     /// What a tap anywhere does.
     void animateOut();
-    /// In landscape the window comes to rest above this height of the stage, where it fits there with its speaker,
-    /// and else in the middle; none lets it rest in the middle. Read at each trigger.
-    void keepAbove(std::optional<double> top) { _keepAbove = top; }
 
     /// The text shown so far.
     std::string shownText() const;
@@ -45,8 +41,6 @@ private:
     /// By the window, once it has come up to `windowY`.
     void placePrompt(double windowY);
     double restY() const;
-    /// Where the window comes to rest, once its speaker is in place.
-    double targetY() const;
 
     zintar::display::PageAsset _page;
     std::vector<zintar::display::SoundAsset<>> _typingSounds;
@@ -56,7 +50,6 @@ private:
     unsigned _typingGeneration = 0;
     bool _ready = false;
     bool _portrait;
-    std::optional<double> _keepAbove;
     Callback _onHidingCB;
 
     std::shared_ptr<zintar::display::TouchBG> _background;

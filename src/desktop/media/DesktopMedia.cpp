@@ -1,10 +1,12 @@
 #include "desktop/media/DesktopMedia.h"
 
+#include "desktop/media/CompilerCode.h"
 #include "desktop/media/PngCodec.h"
 #include "desktop/media/SoundCodec.h"
 #include "platform/Host.h"
 
 #include <malloc.h>
+#include <time.h>
 
 #include <algorithm>
 
@@ -45,6 +47,14 @@ platform::Bitmap decodeForGpu(std::span<const std::uint8_t> bytes, const std::st
 /// so on the rare frames that find that much free.
 constexpr int FRAMES_BETWEEN_LOOKS = 60;
 constexpr std::size_t FREE_BYTES_TO_RETURN = 4 << 20;
+/// A frame whose own work took longer leaves the look to the next one with time to spare.
+constexpr double BUSY_FRAME_SECONDS = 0.008;
+
+double mainThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
 
 double pixelsOf(const platform::Bitmap& bitmap) {
     return static_cast<double>(bitmap.width()) * bitmap.height();
@@ -71,6 +81,7 @@ DesktopMedia::DesktopMedia(const MediaOptions& options)
 }
 
 void DesktopMedia::runFrame() {
+    const double start = mainThreadSeconds();
     _window.guard([] { platform::host().pump(); });
     _window.guard([this] { _images.pump(_headless); });
     _window.guard([this] { _gpu.deliverArrivals(); });
@@ -78,14 +89,18 @@ void DesktopMedia::runFrame() {
     _window.guard([this] { _audio.pump(); });
     _window.guard([this] { _window.pollEvents(); });
     paint([this] { _window.guard([this] { _window.sendFrame(); }); });
-    returnFreeMemory();
+    returnFreeMemory(mainThreadSeconds() - start);
 }
 
-void DesktopMedia::returnFreeMemory() {
-    if (++_framesSinceLook < FRAMES_BETWEEN_LOOKS) {
+void DesktopMedia::returnFreeMemory(double frameSeconds) {
+    if (++_framesSinceLook < FRAMES_BETWEEN_LOOKS || frameSeconds > BUSY_FRAME_SECONDS) {
         return;
     }
     _framesSinceLook = 0;
+    // Tens of megabytes that only the compiler's initialisers touched at launch; letting go of what the compiles since
+    // have touched costs their next compile a few hundred minor faults at most. The code is found afresh each time, as
+    // a new context may come with the driver loaded elsewhere.
+    CompilerCode::find().release();
     // Pages given back still count as free, so what counts is what was freed since.
     const std::size_t freeBytes = mallinfo2().fordblks;
     if (freeBytes >= _freeAtLastTrim + FREE_BYTES_TO_RETURN) {

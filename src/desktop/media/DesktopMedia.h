@@ -38,8 +38,9 @@ public:
 
 private:
     void rebuildContext();
-    /// Now and then gives the heap's free pages back to the system.
-    void returnFreeMemory();
+    /// Now and then, after a frame that took the main thread that long, gives the heap's free pages back to the system
+    /// and lets go of the shader compiler's code.
+    void returnFreeMemory(double frameSeconds);
 
     bool _headless;
     SdlSurface _surface;
@@ -50,6 +51,8 @@ private:
     BackgroundDecoder<platform::Bitmap> _images;
     BackgroundDecoder<platform::Sound> _sounds;
     platform::MediaScope _scope;
+    /// The first look comes a second in, once the first screen's shaders are compiled: what they need of the compiler's
+    /// code would otherwise come back in the frames that load it.
     int _framesSinceLook = 0;
     std::size_t _freeAtLastTrim = 0;
 };

@@ -95,21 +95,23 @@ GLuint buildProgram(std::size_t textureCount, bool slots) {
     return program;
 }
 
-void bindNewBuffer(GLenum kind) {
+GLuint bindNewBuffer(GLenum kind) {
     GLuint buffer = 0;
     glGenBuffers(1, &buffer);
     glBindBuffer(kind, buffer);
+    return buffer;
 }
 
-void setUpIndices() {
+GLuint setUpIndices() {
     std::vector<GLushort> indices(6 * GpuDraw::MAX_QUADS);
     constexpr std::array<std::size_t, 6> CORNERS{0, 1, 2, 1, 3, 2};
     for (std::size_t i = 0; i < indices.size(); ++i) {
         indices[i] = static_cast<GLushort>(i / 6 * 4 + CORNERS[i % 6]);
     }
-    bindNewBuffer(GL_ELEMENT_ARRAY_BUFFER);
+    const GLuint buffer = bindNewBuffer(GL_ELEMENT_ARRAY_BUFFER);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span(indices).size_bytes()), indices.data(),
                  GL_STATIC_DRAW);
+    return buffer;
 }
 
 /// GL takes an offset into the bound buffer in the place of a pointer.
@@ -117,16 +119,14 @@ const void* bufferOffset(std::size_t offset) {
     return reinterpret_cast<const void*>(offset); // NOLINT(performance-no-int-to-ptr)
 }
 
-void setUpVertices() {
-    bindNewBuffer(GL_ARRAY_BUFFER);
-    glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, sizeof(GpuVertex), bufferOffset(offsetof(GpuVertex, x)));
-    glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(GpuVertex),
-                          bufferOffset(offsetof(GpuVertex, colour)));
-    glVertexAttribIPointer(SLOT_ATTRIBUTE, 1, GL_UNSIGNED_INT, sizeof(GpuVertex),
-                           bufferOffset(offsetof(GpuVertex, slot)));
-    for (const GLuint attribute : {0, 1}) {
-        glEnableVertexAttribArray(attribute);
-    }
+/// From the bound buffer when there are no vertices in memory to read, and from those otherwise.
+void pointAtVertices(const GpuVertex* vertices) {
+    const auto at = [&](std::size_t offset) -> const void* {
+        return vertices ? reinterpret_cast<const std::byte*>(vertices) + offset : bufferOffset(offset);
+    };
+    glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, sizeof(GpuVertex), at(offsetof(GpuVertex, x)));
+    glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(GpuVertex), at(offsetof(GpuVertex, colour)));
+    glVertexAttribIPointer(SLOT_ATTRIBUTE, 1, GL_UNSIGNED_INT, sizeof(GpuVertex), at(offsetof(GpuVertex, slot)));
 }
 
 GLuint makeSampler(bool smooth, bool mipmaps) {
@@ -152,11 +152,20 @@ bool rendersInSoftware() {
 } // namespace
 
 GlPipeline::GlPipeline() {
-    GLuint vertexArray = 0;
-    glGenVertexArrays(1, &vertexArray);
-    glBindVertexArray(vertexArray);
-    setUpIndices();
-    setUpVertices();
+    glGenVertexArrays(1, &_vertexArray);
+    glBindVertexArray(_vertexArray);
+    const GLuint indices = setUpIndices();
+    _vertexBuffer = bindNewBuffer(GL_ARRAY_BUFFER);
+    pointAtVertices(nullptr);
+    for (const GLuint attribute : {0U, 1U, SLOT_ATTRIBUTE}) {
+        glEnableVertexAttribArray(attribute);
+    }
+    // The default vertex array, the only one that may read vertices from memory, leaves the slots unread.
+    glBindVertexArray(0);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
+    for (const GLuint attribute : {0U, 1U}) {
+        glEnableVertexAttribArray(attribute);
+    }
     setSplitsByTexture(rendersInSoftware());
     for (const bool smooth : {false, true}) {
         _samplers[smooth] = {makeSampler(smooth, false), makeSampler(smooth, true)};
@@ -168,15 +177,21 @@ GlPipeline::GlPipeline() {
 
 void GlPipeline::setSplitsByTexture(bool splits) {
     _splitsByTexture = splits;
-    // Split draws have one texture at most, and the vertices' slots need not be read.
-    (splits ? glDisableVertexAttribArray : glEnableVertexAttribArray)(SLOT_ATTRIBUTE);
+    // Split draws have one texture at most, and the vertices' slots need not be read. A software rasteriser reads the
+    // vertices where they lie, so a copy into a buffer would only cost it time.
+    glBindVertexArray(splits ? 0 : _vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, splits ? 0 : _vertexBuffer);
 }
 
 void GlPipeline::draw(const GpuDraw& draw, const Projection& projection) {
     (draw.blend ? glEnable : glDisable)(GL_BLEND);
-    // Fresh storage each time, so that the driver never waits for the GPU to finish with the old.
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(draw.vertices.size_bytes()), draw.vertices.data(),
-                 GL_STREAM_DRAW);
+    if (_splitsByTexture) {
+        pointAtVertices(draw.vertices.data());
+    } else {
+        // Fresh storage each time, so that the driver never waits for the GPU to finish with the old.
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(draw.vertices.size_bytes()), draw.vertices.data(),
+                     GL_STREAM_DRAW);
+    }
     const std::size_t quadCount = draw.vertices.size() / 4;
     if (!_splitsByTexture) {
         use(draw.textures, projection);

@@ -41,6 +41,9 @@ private:
     /// By whether they smooth, then by whether they use mipmaps.
     std::array<std::array<unsigned, 2>, 2> _samplers{};
     unsigned _framebuffer = 0;
+    /// Holds the vertices for a GPU, which a software rasteriser reads from memory instead.
+    unsigned _vertexArray = 0;
+    unsigned _vertexBuffer = 0;
     bool _splitsByTexture = false;
 };
 

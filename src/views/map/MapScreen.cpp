@@ -50,6 +50,7 @@ constexpr double ARROW_BOB_SQUASH = 0.9;
 
 constexpr double AIRSHIP_START_HEIGHT = 110;
 constexpr double AIRSHIP_DESCENT = 7;
+constexpr double AIRSHIP_MARGIN = 4;
 constexpr double RESULTS_DELAY = 1;
 
 constexpr double WIZARD_MARGIN = 10;
@@ -192,6 +193,11 @@ void MapScreen::buildPieces() {
     _villain->update();
     _train->update();
     _airship = make<controls::map::Airship>(_story, std::string(GROUP_BONUS), 0, "0", 0, 0);
+    // It hovers in the middle of the stage, between the arrows, which keep their room to be tapped.
+    const double airshipRoom = Config::stageWidth() - 2 * (_controls->previousArrow().width() + AIRSHIP_MARGIN);
+    if (_airship->width() > airshipRoom) {
+        _airship->setScale(airshipRoom / _airship->width());
+    }
     _airship->setX(OFF_MAP);
     _airship->setVisible(false);
     buildPuzzleArrow();
@@ -823,9 +829,6 @@ void MapScreen::selectMascot(int id) {
 void MapScreen::triggerCharacterDialogue(const std::string& character, const std::string& text,
                                          std::function<void()> onHidingCB) {
     hideUI();
-    // Over the map the line leaves the train in view; over the wizard there is no train to see.
-    const bool trainShown = _train && _train->parent() && (!_wizard || _wizard->isHiding());
-    _dialogue->keepAbove(trainShown ? std::optional(_train->getBounds(nullptr).y) : std::nullopt);
     _dialogue->trigger(character, text, std::move(onHidingCB));
 }
 

@@ -250,6 +250,15 @@ TEST_P(RaceLayoutTest, TheRankBarAndTheOptionsPlateCoverNoBoard) {
     EXPECT_GE(touch.width, 30);
     EXPECT_GE(touch.height, 30);
     EXPECT_GE(plate.width, 19);
+    if (touch.width > plate.width) {
+        // A finger that lands beside the small plate still pauses the race.
+        game.tap({touch.x + 1, touch.bottom() - 1});
+        game.frame();
+        EXPECT_TRUE(options->isMenuOpen());
+        game.tap(options->pause());
+        game.run(0.5);
+        EXPECT_FALSE(options->isMenuOpen());
+    }
 
     std::vector<scene::Rect> frames;
     for (int id = 1002; id <= 1005; ++id) {
