@@ -1,6 +1,3 @@
-#include "desktop/media/CompilerCode.h"
-#include "scene/Image.h"
-#include "support/graphics/GraphicsFixture.h"
 #include "support/graphics/OffscreenMedia.h"
 
 #include <gtest/gtest.h>
@@ -55,24 +52,6 @@ TEST(MemoryTest, SmallBlocksFreedInTheMiddleOfTheHeapGoBackToTheSystemWithinASec
     blocks.clear();
     media.frames(60);
     EXPECT_LE(residentBytes() + FREED / 2, before);
-}
-
-using CompilerCodeTest = support::GraphicsFixture;
-
-TEST_F(CompilerCodeTest, GoesFromTheProcessAndWhatTheNextCompileNeedsComesBack) {
-    const desktop::CompilerCode code = desktop::CompilerCode::find();
-    if (code.empty()) {
-        GTEST_SKIP() << "This driver compiles its shaders without LLVM.";
-    }
-    const std::size_t loaded = code.residentBytes();
-    code.release();
-    EXPECT_LT(code.residentBytes(), loaded / 4);
-    // The first picture that this process draws needs shaders compiled.
-    stage.setColour(0x0000FF);
-    stage.emplaceChild<scene::Image>(support::solidTexture(10, 10, 0xFFFF00, 128));
-    const platform::Bitmap shot = media.screenshot();
-    EXPECT_TRUE(support::isColour(shot.at(5, 5), 0x80807F));
-    EXPECT_TRUE(support::isColour(shot.at(15, 5), 0x0000FF));
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "desktop/media/DesktopMedia.h"
 
-#include "desktop/media/CompilerCode.h"
 #include "desktop/media/PngCodec.h"
 #include "desktop/media/SoundCodec.h"
 #include "platform/Host.h"
@@ -97,10 +96,6 @@ void DesktopMedia::returnFreeMemory(double frameSeconds) {
         return;
     }
     _framesSinceLook = 0;
-    // Tens of megabytes that only the compiler's initialisers touched at launch; letting go of what the compiles since
-    // have touched costs their next compile a few hundred minor faults at most. The code is found afresh each time, as
-    // a new context may come with the driver loaded elsewhere.
-    CompilerCode::find().release();
     // Pages given back still count as free, so what counts is what was freed since.
     const std::size_t freeBytes = mallinfo2().fordblks;
     if (freeBytes >= _freeAtLastTrim + FREE_BYTES_TO_RETURN) {

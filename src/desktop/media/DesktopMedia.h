@@ -38,8 +38,8 @@ public:
 
 private:
     void rebuildContext();
-    /// Now and then, after a frame that took the main thread that long, gives the heap's free pages back to the system
-    /// and lets go of the shader compiler's code.
+    /// Now and then, after a frame that took the main thread less than that long, gives the heap's free pages back to
+    /// the system.
     void returnFreeMemory(double frameSeconds);
 
     bool _headless;
