@@ -50,7 +50,10 @@ TEST(MemoryTest, SmallBlocksFreedInTheMiddleOfTheHeapGoBackToTheSystemWithinASec
     const auto above = std::make_unique<std::uint8_t[]>(BLOCK);
     const std::size_t before = residentBytes();
     blocks.clear();
-    media.frames(60);
+    media.frames(61);
+    // The pages go back beside the main thread, which asked for that in one of those frames.
+    media.desktop().trimmer().wait();
+    EXPECT_EQ(media.desktop().trimmer().trims(), 1);
     EXPECT_LE(residentBytes() + FREED / 2, before);
 }
 

@@ -42,8 +42,8 @@ platform::Bitmap decodeForGpu(std::span<const std::uint8_t> bytes, const std::st
 
 /// Blocks freed in the heap stay with it, each in the arena of the thread that took it, until glibc is asked to give
 /// the whole pages among them back. A screen that goes frees megabytes of small blocks, and decoding threads leave
-/// their arenas with holes; looking once a second costs a few microseconds, and the trim itself a millisecond or
-/// so on the rare frames that find that much free.
+/// their arenas with holes; looking once a second costs a few microseconds, and the trim itself, beside the main
+/// thread, up to tens of milliseconds after a screen has gone.
 constexpr int FRAMES_BETWEEN_LOOKS = 60;
 constexpr std::size_t FREE_BYTES_TO_RETURN = 4 << 20;
 /// A frame whose own work took longer leaves the look to the next one with time to spare.
@@ -99,7 +99,7 @@ void DesktopMedia::returnFreeMemory(double frameSeconds) {
     // Pages given back still count as free, so what counts is what was freed since.
     const std::size_t freeBytes = mallinfo2().fordblks;
     if (freeBytes >= _freeAtLastTrim + FREE_BYTES_TO_RETURN) {
-        malloc_trim(0);
+        _trimmer.request();
         _freeAtLastTrim = freeBytes;
     } else {
         // Free blocks taken again since leave less behind.

@@ -3,6 +3,7 @@
 #include "desktop/media/BackgroundDecoder.h"
 #include "desktop/media/GlGpu.h"
 #include "desktop/media/GlNativeLayer.h"
+#include "desktop/media/HeapTrimmer.h"
 #include "desktop/media/OpenAlAudio.h"
 #include "desktop/media/SdlSurface.h"
 #include "desktop/media/SdlWindow.h"
@@ -35,6 +36,7 @@ public:
     SdlWindow& window() { return _window; }
     GlGpu& gpu() { return _gpu; }
     OpenAlAudio& audio() { return _audio; }
+    HeapTrimmer& trimmer() { return _trimmer; }
 
 private:
     void rebuildContext();
@@ -51,10 +53,10 @@ private:
     BackgroundDecoder<platform::Bitmap> _images;
     BackgroundDecoder<platform::Sound> _sounds;
     platform::MediaScope _scope;
-    /// The first look comes a second in, once the first screen's shaders are compiled: what they need of the compiler's
-    /// code would otherwise come back in the frames that load it.
+    /// The first look comes a second in.
     int _framesSinceLook = 0;
     std::size_t _freeAtLastTrim = 0;
+    HeapTrimmer _trimmer;
 };
 
 } // namespace desktop
