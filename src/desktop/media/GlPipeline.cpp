@@ -167,6 +167,12 @@ GlPipeline::GlPipeline() {
         glEnableVertexAttribArray(attribute);
     }
     setSplitsByTexture(rendersInSoftware());
+    // Split draws need only two programs; building both with the context keeps their compiles out of the frame of
+    // whichever screen first draws with them.
+    if (_splitsByTexture) {
+        programFor(0);
+        programFor(1);
+    }
     for (const bool smooth : {false, true}) {
         _samplers[smooth] = {makeSampler(smooth, false), makeSampler(smooth, true)};
     }
