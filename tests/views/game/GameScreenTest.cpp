@@ -228,6 +228,21 @@ bool overlap(const scene::Rect& a, const scene::Rect& b) {
 
 struct RaceLayoutTest : RaceScreenTest, testing::WithParamInterface<Device> {
     RaceLayoutTest() : RaceScreenTest({.device = GetParam()}) {}
+
+    /// Puts the figure in each arm pose of its atlas and expects none of its pixels within `kept`; answers the poses.
+    int expectNoPoseHides(controls::Character& figure, const GameScreen::AtlasPtr& atlas,
+                          const std::vector<scene::Rect>& kept) {
+        int poses = 0;
+        for (const std::string& name : atlas->names()) {
+            if (!name.starts_with("arms_")) {
+                continue;
+            }
+            ++poses;
+            figure.arms()->image().setTexture(atlas->getTexture(name));
+            EXPECT_EQ(game.pixelsShownWithin(figure, kept), std::vector<int>(kept.size(), 0)) << name;
+        }
+        return poses;
+    }
 };
 
 TEST_P(RaceLayoutTest, TheRankBarAndTheOptionsPlateCoverNoBoard) {
@@ -303,17 +318,7 @@ TEST_P(RaceLayoutTest, TheDriverHidesNoneOfTheBoardsRailsBulbsOrGuideInAnyPose) 
     }
     const GameScreen::AtlasPtr atlas = screen.getLargeCharacterTextureAtlas(GameScreen::MAIN_SIM_ID);
     ASSERT_NE(atlas, nullptr);
-    int poses = 0;
-    for (const std::string& name : atlas->names()) {
-        if (!name.starts_with("arms_")) {
-            continue;
-        }
-        ++poses;
-        driver.arms()->image().setTexture(atlas->getTexture(name));
-        const std::vector<int> hidden = game.pixelsShownWithin(driver, kept);
-        EXPECT_EQ(std::ranges::count_if(hidden, [](int pixels) { return pixels > 0; }), 0) << name;
-    }
-    EXPECT_GT(poses, 10);
+    EXPECT_GT(expectNoPoseHides(driver, atlas, kept), 10);
     // Still there to be seen.
     const scene::Point corner = game.stagePoint(1, 1);
     EXPECT_GT(game.pixelsShownWithin(driver, {{0, 0, corner.x, corner.y}}).front(), 5000);
@@ -350,17 +355,7 @@ TEST_P(RaceLayoutTest, NoRivalHidesTheRailsOrTheCannonOfTheirSmallBoardInAnyPose
         controls::Character& rival = *small->character();
         const GameScreen::AtlasPtr atlas = screen.getSmallCharacterTextureAtlas(id);
         ASSERT_NE(atlas, nullptr);
-        int poses = 0;
-        for (const std::string& name : atlas->names()) {
-            if (!name.starts_with("arms_")) {
-                continue;
-            }
-            ++poses;
-            rival.arms()->image().setTexture(atlas->getTexture(name));
-            const std::vector<int> hidden = game.pixelsShownWithin(rival, kept);
-            EXPECT_EQ(hidden, std::vector<int>(kept.size(), 0)) << name;
-        }
-        EXPECT_GT(poses, 10);
+        EXPECT_GT(expectNoPoseHides(rival, atlas, kept), 10);
         // Still a figure to be known by.
         EXPECT_GT(game.pixelsShownWithin(rival, {frame}).front(), 1500);
     }
