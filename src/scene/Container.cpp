@@ -37,6 +37,7 @@ void Container::addChildAt(NodePtr child, std::size_t index) {
     child->_parent = this;
     _children.insert(_children.begin() + static_cast<std::ptrdiff_t>(std::min(index, _children.size())),
                      std::move(child));
+    ++_changes;
 }
 
 void Container::removeChild(Node& child) {
@@ -46,6 +47,7 @@ void Container::removeChild(Node& child) {
     const auto place = std::ranges::find(_children, &child, &NodePtr::get);
     NodePtr removed = std::move(*place);
     _children.erase(place);
+    ++_changes;
     removed->_parent = nullptr;
     Engine::keepUntilFrameEnd(std::move(removed));
 }
@@ -80,6 +82,7 @@ void Container::setChildIndex(Node& child, std::size_t index) {
     } else {
         std::rotate(to, from, from + 1);
     }
+    ++_changes;
 }
 
 Rect Container::boundsUnder(const Matrix& matrix) const {
