@@ -51,7 +51,7 @@ constexpr double BUSY_FRAME_SECONDS = 0.008;
 
 /// After so many frames in a row that took less each, the GPU may build code for a later screen's draws in the time
 /// left over. The launch's and a load's frames are rarely so quiet for long.
-constexpr double QUIET_FRAME_SECONDS = 0.004;
+constexpr double QUIET_FRAME_SECONDS = 0.002;
 constexpr int QUIET_FRAMES_BEFORE_WARM_UP = 20;
 
 double mainThreadSeconds() {

@@ -24,16 +24,16 @@ constexpr platform::Rgba BARS = platform::Rgba::of(0x000000);
 /// texture drawn from, if any.
 struct TexturePassDraw {
     bool blend;
-    /// Empty for a draw of colour alone. The renderer keeps apart sides that are powers of two.
+    /// Empty for a draw of colour alone. Any size of page with mipmaps serves, but one of 3 x 5 texels took the
+    /// renderer a tenth of a second.
     PixelSize source;
 };
 
 /// What the race's portraits are drawn with: each region is made transparent, then a figure is drawn into it from its
-/// mipmapped page, smoothly. Pages come in any size.
-constexpr std::array<TexturePassDraw, 3> TEXTURE_PASS_DRAWS{{
+/// mipmapped page, smoothly.
+constexpr std::array<TexturePassDraw, 2> TEXTURE_PASS_DRAWS{{
     {.blend = false, .source = {}},
-    {.blend = true, .source = {3, 5}},
-    {.blend = true, .source = {4, 4}},
+    {.blend = true, .source = {8, 8}},
 }};
 
 void clear(platform::Rgba colour) {
