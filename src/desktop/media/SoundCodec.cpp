@@ -1,5 +1,6 @@
 #include "desktop/media/SoundCodec.h"
 
+#include "desktop/media/OpenAlStream.h"
 #include "platform/Decoder.h"
 
 #include <sndfile.h>
@@ -7,6 +8,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <mutex>
+#include <utility>
 
 namespace desktop {
 
@@ -83,18 +85,72 @@ private:
     std::vector<float> _chunk = std::vector<float>(CHUNK_SAMPLES);
 };
 
-/// The bytes of a long sound, which each channel that plays it decodes as it goes.
-class FileSource final : public platform::SoundSource {
+/// Gives a sound's opening, decoded beforehand, then goes on with a reader that stands just past it. A seek leaves
+/// the opening to the reader.
+class OpenedReader final : public platform::SoundReader {
 public:
-    FileSource(std::span<const std::uint8_t> bytes, std::string name)
-        : _bytes(std::make_shared<const std::vector<std::uint8_t>>(bytes.begin(), bytes.end())),
-          _name(std::move(name)) {}
+    OpenedReader(std::vector<std::int16_t> opening, std::unique_ptr<FileReader> rest, int channelCount)
+        : _opening(std::move(opening)), _rest(std::move(rest)), _channelCount(static_cast<std::size_t>(channelCount)) {}
 
-    std::unique_ptr<platform::SoundReader> open() const override { return std::make_unique<FileReader>(_bytes, _name); }
+    std::size_t read(std::span<std::int16_t> out) override {
+        if (_next == _opening.size()) {
+            return _rest->read(out);
+        }
+        const std::size_t frames = std::min(out.size(), _opening.size() - _next) / _channelCount;
+        std::copy_n(_opening.begin() + static_cast<std::ptrdiff_t>(_next), frames * _channelCount, out.begin());
+        _next += frames * _channelCount;
+        return frames;
+    }
+
+    void seek(std::size_t frame) override {
+        _next = _opening.size();
+        _rest->seek(frame);
+    }
 
 private:
+    std::vector<std::int16_t> _opening;
+    std::unique_ptr<FileReader> _rest;
+    std::size_t _channelCount;
+    std::size_t _next = 0;
+};
+
+/// The bytes of a long sound, which each channel that plays it decodes as it goes. The first to play it finds its
+/// opening decoded and its reader opened where the sound was decoded, beside the main thread: the first tune of a
+/// screen starts in the frame that shows it, and opening and decoding its first pieces there cost milliseconds.
+class FileSource final : public platform::SoundSource {
+public:
+    FileSource(std::span<const std::uint8_t> bytes, std::string name, int channelCount)
+        : _bytes(std::make_shared<const std::vector<std::uint8_t>>(bytes.begin(), bytes.end())),
+          _name(std::move(name)) {
+        auto reader = std::make_unique<FileReader>(_bytes, _name);
+        std::vector<std::int16_t> opening(OPENING_FRAMES * static_cast<std::size_t>(channelCount));
+        std::size_t filled = 0;
+        while (filled < opening.size()) {
+            const std::size_t frames = reader->read(std::span(opening).subspan(filled));
+            if (frames == 0) {
+                break;
+            }
+            filled += frames * static_cast<std::size_t>(channelCount);
+        }
+        opening.resize(filled);
+        _opened = std::make_unique<OpenedReader>(std::move(opening), std::move(reader), channelCount);
+    }
+
+    std::unique_ptr<platform::SoundReader> open() const override {
+        if (_opened) {
+            return std::exchange(_opened, nullptr);
+        }
+        return std::make_unique<FileReader>(_bytes, _name);
+    }
+
+private:
+    /// What a stream's first feed queues.
+    static constexpr std::size_t OPENING_FRAMES = OpenAlStream::BUFFERS_A_FEED * OpenAlStream::BUFFER_FRAMES;
+
     std::shared_ptr<const std::vector<std::uint8_t>> _bytes;
     std::string _name;
+    /// For the first channel; the sound is handed to the main thread before anything opens it.
+    mutable std::unique_ptr<platform::SoundReader> _opened;
 };
 
 } // namespace
@@ -107,8 +163,8 @@ platform::Sound decodeSound(std::span<const std::uint8_t> bytes, const std::stri
         throw platform::DecodeError(name, "only mono and stereo sounds can be played");
     }
     if (info.frames >= STREAMED_FROM_SECONDS * info.samplerate) {
-        return {std::make_shared<FileSource>(bytes, name), static_cast<std::size_t>(info.frames), info.channels,
-                info.samplerate};
+        return {std::make_shared<FileSource>(bytes, name, info.channels), static_cast<std::size_t>(info.frames),
+                info.channels, info.samplerate};
     }
 
     std::vector<std::int16_t> samples;
