@@ -144,8 +144,9 @@ public:
     }
 
 private:
-    /// What a stream's first feed queues.
-    static constexpr std::size_t OPENING_FRAMES = OpenAlStream::BUFFERS_A_FEED * OpenAlStream::BUFFER_FRAMES;
+    /// What a stream's first two feeds queue: the channel is made as the frame's events are sent, and the audio's pump
+    /// later in the same frame feeds it again.
+    static constexpr std::size_t OPENING_FRAMES = 2 * OpenAlStream::BUFFERS_A_FEED * OpenAlStream::BUFFER_FRAMES;
 
     std::shared_ptr<const std::vector<std::uint8_t>> _bytes;
     std::string _name;
