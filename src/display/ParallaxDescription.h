@@ -41,6 +41,9 @@ struct ParallaxDescription {
     int pageCount = 0;
     /// Page i is this, followed by i and ".png".
     std::string texturePath;
+    /// For each page, the scroll upward from which its pictures may come into view; the pages of a high one are loaded
+    /// only as the scroll nears it, and given up once it has gone well below. Pages past the list's end are for 0.
+    std::vector<double> pageFromY;
     std::optional<scene::Colour> backgroundColor;
     /// From the back to the front.
     std::vector<ParallaxLayerDescription> layers;
