@@ -112,15 +112,18 @@ TEST(Decoder, ALongSoundIsReadAsItPlaysFromAnyFrame) {
     EXPECT_EQ(decoded.frameCount(), 21U * RATE);
     EXPECT_EQ(decoded.channelCount(), 2);
 
-    // The first reader was opened, and the sound's opening read, as it was decoded; the second is opened now.
-    for (const int opened : {1, 2}) {
+    // The first reader was opened, and the sound's opening read, as the sound was decoded; each later one beside the
+    // main thread once the one before was taken. The second is sought back before its opening is used up.
+    for (const int opened : {1, 2, 3}) {
         SCOPED_TRACE(testing::Message() << "reader " << opened);
         const auto reader = decoded.source()->open();
         std::vector<std::int16_t> piece(5000);
-        // Sought back before its first piece is used up, and then read from there to the end.
-        ASSERT_EQ(reader->read(piece), 2500U);
-        reader->seek(100);
-        std::vector<std::int16_t> read(samples.begin(), samples.begin() + 200);
+        std::vector<std::int16_t> read;
+        if (opened == 2) {
+            ASSERT_EQ(reader->read(piece), 2500U);
+            reader->seek(100);
+            read.assign(samples.begin(), samples.begin() + 200);
+        }
         while (const std::size_t frames = reader->read(piece)) {
             read.insert(read.end(), piece.begin(), piece.begin() + static_cast<std::ptrdiff_t>(2 * frames));
         }

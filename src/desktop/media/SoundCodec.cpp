@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <future>
 #include <mutex>
 #include <utility>
 
@@ -114,44 +115,53 @@ private:
     std::size_t _next = 0;
 };
 
-/// The bytes of a long sound, which each channel that plays it decodes as it goes. The first to play it finds its
-/// opening decoded and its reader opened where the sound was decoded, beside the main thread: the first tune of a
-/// screen starts in the frame that shows it, and opening and decoding its first pieces there cost milliseconds.
+/// What a stream's first two feeds queue: the channel is made as the frame's events are sent, and the audio's pump
+/// later in the same frame feeds it again.
+constexpr std::size_t OPENING_FRAMES = 2 * OpenAlStream::BUFFERS_A_FEED * OpenAlStream::BUFFER_FRAMES;
+
+/// A reader of the sound with its opening already decoded.
+std::unique_ptr<platform::SoundReader> openAhead(const std::shared_ptr<const std::vector<std::uint8_t>>& bytes,
+                                                 const std::string& name, int channelCount) {
+    auto reader = std::make_unique<FileReader>(bytes, name);
+    std::vector<std::int16_t> opening(OPENING_FRAMES * static_cast<std::size_t>(channelCount));
+    std::size_t filled = 0;
+    while (filled < opening.size()) {
+        const std::size_t frames = reader->read(std::span(opening).subspan(filled));
+        if (frames == 0) {
+            break;
+        }
+        filled += frames * static_cast<std::size_t>(channelCount);
+    }
+    opening.resize(filled);
+    return std::make_unique<OpenedReader>(std::move(opening), std::move(reader), channelCount);
+}
+
+/// The bytes of a long sound, which each channel that plays it decodes as it goes. A tune starts in the frame that
+/// shows its screen, where opening it and decoding its first pieces would cost milliseconds: so each channel finds a
+/// reader opened and its opening decoded beside the main thread, the first where the sound was decoded, and each
+/// later one on a thread of its own while the one before plays.
 class FileSource final : public platform::SoundSource {
 public:
     FileSource(std::span<const std::uint8_t> bytes, std::string name, int channelCount)
         : _bytes(std::make_shared<const std::vector<std::uint8_t>>(bytes.begin(), bytes.end())),
-          _name(std::move(name)) {
-        auto reader = std::make_unique<FileReader>(_bytes, _name);
-        std::vector<std::int16_t> opening(OPENING_FRAMES * static_cast<std::size_t>(channelCount));
-        std::size_t filled = 0;
-        while (filled < opening.size()) {
-            const std::size_t frames = reader->read(std::span(opening).subspan(filled));
-            if (frames == 0) {
-                break;
-            }
-            filled += frames * static_cast<std::size_t>(channelCount);
-        }
-        opening.resize(filled);
-        _opened = std::make_unique<OpenedReader>(std::move(opening), std::move(reader), channelCount);
-    }
+          _name(std::move(name)),
+          _channelCount(channelCount),
+          _opened(openAhead(_bytes, _name, channelCount)) {}
 
+    /// Waits for the reader being made if a channel asks again before it is ready.
     std::unique_ptr<platform::SoundReader> open() const override {
-        if (_opened) {
-            return std::exchange(_opened, nullptr);
-        }
-        return std::make_unique<FileReader>(_bytes, _name);
+        std::unique_ptr<platform::SoundReader> reader = _next.valid() ? _next.get() : std::exchange(_opened, nullptr);
+        _next = std::async(std::launch::async, openAhead, _bytes, _name, _channelCount);
+        return reader;
     }
 
 private:
-    /// What a stream's first two feeds queue: the channel is made as the frame's events are sent, and the audio's pump
-    /// later in the same frame feeds it again.
-    static constexpr std::size_t OPENING_FRAMES = 2 * OpenAlStream::BUFFERS_A_FEED * OpenAlStream::BUFFER_FRAMES;
-
     std::shared_ptr<const std::vector<std::uint8_t>> _bytes;
     std::string _name;
-    /// For the first channel; the sound is handed to the main thread before anything opens it.
+    int _channelCount;
+    /// For the first channel. Channels are made on the main thread alone, once the sound has been handed to it.
     mutable std::unique_ptr<platform::SoundReader> _opened;
+    mutable std::future<std::unique_ptr<platform::SoundReader>> _next;
 };
 
 } // namespace
