@@ -1,6 +1,7 @@
 #include "contexts/BackdropComponent.h"
 
 #include "mediators/shell/BackdropScreenMediator.h"
+#include "views/shell/BackdropScreen.h"
 
 namespace contexts {
 
@@ -21,6 +22,9 @@ void BackdropComponent::handlerLoadBackdrop() {
 }
 
 void BackdropComponent::handlerShowBackdrop() {
+    if (auto* backdrop = dynamic_cast<views::BackdropScreen*>(context().getScreen(SCREEN))) {
+        backdrop->holdPictures();
+    }
     context().showScreen(SCREEN);
     context().sendSignal(SIGNAL_BACKDROP_SHOWN);
 }

@@ -41,6 +41,11 @@ void LoadableSprite::initializeLoaders(zintar::assets::AssetManager& assetManage
         return;
     }
     _loader.initialize(assetManager);
+    listen(_loader, zintar::assets::Loader::LOAD_COMPLETE, [this] {
+        if (_loaded) {
+            onLaterLoadComplete();
+        }
+    });
     onLoaderInitialized();
     dispatchEvent(LOADER_INITIALIZED);
 }

@@ -35,6 +35,9 @@ public:
     /// A page whose regions wrap.
     PageAsset requestRepeatingPage(const std::string& path) { return request<PageAsset>("texturepage;r:" + path); }
     TextureAsset requestTexture(const std::string& path) { return request<TextureAsset>("texture:" + path); }
+    /// Loads what was requested after the sprite had loaded, which no screen's load would begin. It arrives between
+    /// frames, in onLaterLoadComplete.
+    void loadLaterRequests() { _loader.beginLoad(); }
 
     template <class SoundClass = sound::Sound>
     SoundAsset<SoundClass> requestSound(const std::string& path) {
@@ -44,6 +47,8 @@ public:
 protected:
     virtual void onLoaderInitialized() {}
     virtual void onLoadComplete() {}
+    /// Everything requested after onLoadComplete has arrived.
+    virtual void onLaterLoadComplete() {}
 
 private:
     template <class Ref>

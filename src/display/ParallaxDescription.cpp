@@ -36,6 +36,12 @@ ParallaxDescription ParallaxDescription::read(const config::ConfigNode& map) {
     description.maxY = map["max_y"].number();
     description.pageCount = map["page_count"].integer();
     description.texturePath = map["texture_path"].text();
+    if (map.has("page_from_y")) {
+        description.pageFromY = map["page_from_y"].numbers();
+    }
+    if (map.has("page_modes")) {
+        description.pageModes = map["page_modes"].integers();
+    }
     if (map.has("background_color")) {
         description.backgroundColor = map["background_color"].color();
     }

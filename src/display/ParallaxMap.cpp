@@ -4,13 +4,18 @@
 #include "display/StretchyImage.h"
 #include "display/controls/Placeholder.h"
 
+#include <algorithm>
 #include <cmath>
+#include <ranges>
 
 namespace zintar::display {
 
 namespace {
 
 constexpr double MIN_CENTERING_SPEED = 30;
+/// How far below its height a page is asked for, and, further, how far below it is given up again, in views.
+constexpr double LOAD_AHEAD_VIEWS = 0.5;
+constexpr double KEEP_BELOW_VIEWS = 1;
 /// One tile for the period by which a loop slides, and one for the partial tile at its end.
 constexpr int SPARE_LOOP_TILES = 2;
 
@@ -67,12 +72,16 @@ ParallaxMap::ParallaxMap(ParallaxDescription map, double stageWidth, double stag
 void ParallaxMap::dispose() {
     _containers.clear();
     _layers.clear();
+    _pages.clear();
     LoadableSprite::dispose();
 }
 
 void ParallaxMap::onLoaderInitialized() {
-    for (int i = 0; i < _description.pageCount; ++i) {
-        _pages.push_back(requestPage(_description.texturePath + std::to_string(i) + ".png"));
+    _pages.resize(_description.pageCount);
+    for (std::size_t i = 0; i < _pages.size(); ++i) {
+        if (wantsPage(i, LOAD_AHEAD_VIEWS)) {
+            _pages[i].asset = requestPage(pagePath(i));
+        }
     }
 }
 
@@ -89,6 +98,7 @@ void ParallaxMap::onLoadComplete() {
 
 void ParallaxMap::setMode(int mode) {
     if (std::exchange(_mode, mode) != mode && isLoaded()) {
+        refreshPages();
         buildLayers();
     }
 }
@@ -101,42 +111,166 @@ ParallaxSprite* ParallaxMap::getContainer(std::string_view name) const {
 void ParallaxMap::buildLayers() {
     _containers.clear();
     discard(_layers);
-    for (const ParallaxLayerDescription& entry : _description.layers) {
-        if (entry.mode != 0 && entry.mode != _mode) {
-            continue;
-        }
-        const auto& layer = _layers.emplace_back(makeLayer(entry));
-        layer->speed = entry.speed;
-        layer->motionX = entry.motionX;
-        layer->setScaleX(entry.scaleX);
-        layer->setScaleY(entry.scaleY);
-        layer->setContentPivot(0, layer->height());
+    _layers.resize(_description.layers.size());
+    _layerPages.assign(_description.layers.size(), 0);
+    _keptDrift.assign(_description.layers.size(), 0);
+    for (std::size_t i = 0; i < _layers.size(); ++i) {
+        buildLayer(i);
+    }
+    for (Page& page : _pages) {
+        page.built = static_cast<bool>(page.asset);
     }
     _applied.reset();
 }
 
-std::shared_ptr<ParallaxSprite> ParallaxMap::makeLayer(const ParallaxLayerDescription& entry) {
+void ParallaxMap::buildLayer(std::size_t index) {
+    const ParallaxLayerDescription& entry = _description.layers[index];
+    if (_layers[index] || (entry.mode != 0 && entry.mode != _mode)) {
+        return;
+    }
+    std::shared_ptr<ParallaxSprite> layer;
     if (entry.container) {
-        const auto layer = add<ParallaxSprite>(*this, entry.x, entry.y);
+        layer = make<ParallaxSprite>(*this, entry.x, entry.y);
         layer->setTouchable(true);
         _containers[*entry.container] = layer.get();
-        return layer;
+    } else if (const std::optional<Found> found = findPicture(entry.image)) {
+        layer = makeLayer(entry, found->picture);
+        _layerPages[index] = found->page;
+    } else {
+        return;
     }
-    const scene::TexturePtr picture = findPicture(entry.image);
-    if (entry.loop) {
-        return add<ParallaxSpriteLoop>(*this, entry.x, entry.y, makeLoopRow(picture, _parallaxWidth, entry.mirror),
-                                       entry.mirror);
-    }
-    return add<ParallaxSprite>(*this, entry.x, entry.y, makeContent(picture, entry));
+    janitor().addChildAt(*this, layer, slotFor(index));
+    layer->speed = entry.speed;
+    layer->motionX = entry.motionX;
+    layer->motionXTime = _keptDrift[index];
+    layer->setScaleX(entry.scaleX);
+    layer->setScaleY(entry.scaleY);
+    layer->setContentPivot(0, layer->height());
+    _layers[index] = std::move(layer);
 }
 
-scene::TexturePtr ParallaxMap::findPicture(const std::string& name) const {
-    for (const PageAsset& page : _pages) {
-        if (scene::TexturePtr picture = page->getTexture(name)) {
-            return picture;
+std::size_t ParallaxMap::slotFor(std::size_t index) const {
+    for (std::size_t i = index; i-- > 0;) {
+        if (_layers[i]) {
+            return *childIndex(*_layers[i]) + 1;
         }
     }
+    for (std::size_t i = index + 1; i < _layers.size(); ++i) {
+        if (_layers[i]) {
+            return *childIndex(*_layers[i]);
+        }
+    }
+    return Janitor::ON_TOP;
+}
+
+std::shared_ptr<ParallaxSprite> ParallaxMap::makeLayer(const ParallaxLayerDescription& entry,
+                                                       const scene::TexturePtr& picture) {
+    if (entry.loop) {
+        return make<ParallaxSpriteLoop>(*this, entry.x, entry.y, makeLoopRow(picture, _parallaxWidth, entry.mirror),
+                                        entry.mirror);
+    }
+    return make<ParallaxSprite>(*this, entry.x, entry.y, makeContent(picture, entry));
+}
+
+std::optional<ParallaxMap::Found> ParallaxMap::findPicture(const std::string& name) const {
+    bool allIn = true;
+    for (std::size_t i = 0; i < _pages.size(); ++i) {
+        if (!_pages[i].asset) {
+            allIn = false;
+        } else if (scene::TexturePtr picture = _pages[i].asset->getTexture(name)) {
+            return Found{std::move(picture), i};
+        }
+    }
+    if (!allIn) {
+        return std::nullopt;
+    }
     throw util::Error("No page of '" + _description.texturePath + "' has the picture '" + name + "'");
+}
+
+std::string ParallaxMap::pagePath(std::size_t index) const {
+    return _description.texturePath + std::to_string(index) + ".png";
+}
+
+double ParallaxMap::pageFromY(std::size_t index) const {
+    return index < _description.pageFromY.size() ? _description.pageFromY[index] : 0;
+}
+
+double ParallaxMap::highestScroll() const {
+    double highest = std::max(currentY, _alongY.target);
+    if (_drifting) {
+        highest = std::max(highest, _baseHeight + driftMaxY);
+    }
+    return highest / scaleY();
+}
+
+bool ParallaxMap::wantsPage(std::size_t index, double margin) const {
+    const int mode = index < _description.pageModes.size() ? _description.pageModes[index] : 0;
+    const double fromY = pageFromY(index);
+    // Until its owner has chosen a mode, a map holds the pages of every mode, so that the choice finds them loaded.
+    return _holdsPictures && (mode == 0 || _mode < 0 || mode == _mode) &&
+           (fromY <= 0 || highestScroll() + margin * _parallaxHeight >= fromY);
+}
+
+void ParallaxMap::holdPictures(bool hold) {
+    if (std::exchange(_holdsPictures, hold) != hold) {
+        refreshPages();
+    }
+}
+
+bool ParallaxMap::hasPage(std::size_t index) const {
+    return index < _pages.size() && _pages[index].built;
+}
+
+void ParallaxMap::refreshPages() {
+    // The first load asks for its own pages.
+    if (!isLoaded()) {
+        return;
+    }
+    bool asked = false;
+    for (std::size_t i = 0; i < _pages.size(); ++i) {
+        Page& page = _pages[i];
+        if (!page.asset.asset() && wantsPage(i, LOAD_AHEAD_VIEWS)) {
+            page.asset = requestPage(pagePath(i));
+            asked = true;
+        } else if (page.asset.asset() && !wantsPage(i, LOAD_AHEAD_VIEWS + KEEP_BELOW_VIEWS)) {
+            dropLayersOf(i);
+            releaseAsset(*page.asset.asset());
+            page = {};
+        }
+    }
+    if (asked) {
+        loadLaterRequests();
+    }
+}
+
+void ParallaxMap::dropLayersOf(std::size_t page) {
+    for (std::size_t i = 0; i < _layers.size(); ++i) {
+        const ParallaxLayerDescription& entry = _description.layers[i];
+        if (_layers[i] && !entry.container && _layerPages[i] == page) {
+            _keptDrift[i] = _layers[i]->motionXTime;
+            discard(_layers[i]);
+        }
+    }
+}
+
+void ParallaxMap::onLaterLoadComplete() {
+    if (_mode < 0 || _layers.empty()) {
+        return;
+    }
+    bool added = false;
+    for (Page& page : _pages) {
+        if (page.asset && !page.built) {
+            page.built = added = true;
+        }
+    }
+    if (!added) {
+        return;
+    }
+    for (std::size_t i = 0; i < _layers.size(); ++i) {
+        buildLayer(i);
+    }
+    _applied.reset();
+    placeLayers(0);
 }
 
 void ParallaxMap::setScaleY(double scale) {
@@ -203,12 +337,25 @@ void ParallaxMap::drifting(bool isDrifting, double baseHeight) {
 
 void ParallaxMap::update(double deltaTime) {
     scroll(deltaTime);
+    refreshPages();
+    placeLayers(deltaTime);
+}
+
+void ParallaxMap::placeLayers(double deltaTime) {
     setPosition(held(currentX, -_description.maxX, 0), held(currentY, 0, _description.maxY));
     const bool moved = std::exchange(_applied, position()) != position();
 
     const scene::Point scrolled{x() / scaleX(), y() / scaleY()};
-    for (const auto& layer : _layers) {
-        placeLayer(*layer, scrolled, moved, deltaTime);
+    const ParallaxSprite* backmost = nullptr;
+    for (std::size_t i = 0; i < _layers.size(); ++i) {
+        if (const auto& layer = _layers[i]) {
+            if (!backmost) {
+                backmost = layer.get();
+            }
+            placeLayer(*layer, scrolled, layer.get() == backmost, moved, deltaTime);
+        } else {
+            keepDrifting(i, scrolled, deltaTime);
+        }
     }
     if (_background && moved) {
         _background->setPosition(-scrolled.x, -scrolled.y);
@@ -243,11 +390,23 @@ void ParallaxMap::pursue(Axis& axis, double& current, double deltaTime, double l
     }
 }
 
-void ParallaxMap::placeLayer(ParallaxSprite& layer, scene::Point scroll, bool moved, double deltaTime) {
+void ParallaxMap::keepDrifting(std::size_t index, scene::Point scroll, double deltaTime) {
+    // A layer whose page is still to come drifts as it would if it were there, so that it arrives where it would be.
+    const ParallaxLayerDescription& entry = _description.layers[index];
+    if (entry.motionX == 0 || entry.container || (entry.mode != 0 && entry.mode != _mode)) {
+        return;
+    }
+    const double layerY = _parallaxHeight - entry.y - (scroll.y + entry.y) * (1 - entry.speed);
+    if (y() + _parallaxHeight > layerY) {
+        _keptDrift[index] += deltaTime;
+    }
+}
+
+void ParallaxMap::placeLayer(ParallaxSprite& layer, scene::Point scroll, bool backmost, bool moved, double deltaTime) {
     if (moved) {
         layer.setYPos(scroll.y);
         // Nothing lies behind the backmost layer, so its top edge must not come into view.
-        if (&layer == _layers.front().get()) {
+        if (backmost) {
             layer.setY(std::min(layer.y(), layer.height() - scroll.y));
         }
     }

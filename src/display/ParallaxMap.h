@@ -5,6 +5,7 @@
 #include "display/ParallaxSprite.h"
 
 #include <map>
+#include <optional>
 
 namespace zintar::display {
 
@@ -47,6 +48,13 @@ public:
     /// Keeps the view's height on the screen as it is.
     void setScaleY(double scale) override;
 
+    /// A map that lets its pictures go gives its pages up, keeping its scroll and its layers' drift. Held again, it
+    /// asks for the pages that its scroll wants: needsLoading() is true until they are in, and the layers that they
+    /// hold are built as they arrive.
+    void holdPictures(bool hold);
+    /// Whether the page is in, and its layers built.
+    bool hasPage(std::size_t index) const;
+
     // The scroll. What is shown is held within -max_x..0 and 0..max_y.
     double currentX = 0;
     double currentY = 0;
@@ -62,6 +70,7 @@ public:
 protected:
     void onLoaderInitialized() override;
     void onLoadComplete() override;
+    void onLaterLoadComplete() override;
 
 private:
     struct Axis {
@@ -70,14 +79,39 @@ private:
         double motion = 0;
     };
 
+    struct Page {
+        PageAsset asset;
+        /// Its layers are built.
+        bool built = false;
+    };
+
+    struct Found {
+        scene::TexturePtr picture;
+        std::size_t page = 0;
+    };
+
     void buildLayers();
-    std::shared_ptr<ParallaxSprite> makeLayer(const ParallaxLayerDescription& entry);
-    scene::TexturePtr findPicture(const std::string& name) const;
+    void buildLayer(std::size_t index);
+    std::size_t slotFor(std::size_t index) const;
+    std::shared_ptr<ParallaxSprite> makeLayer(const ParallaxLayerDescription& entry, const scene::TexturePtr& picture);
+    /// None while a page that may hold it is still to come.
+    std::optional<Found> findPicture(const std::string& name) const;
+
+    std::string pagePath(std::size_t index) const;
+    double pageFromY(std::size_t index) const;
+    /// The highest that the scroll stands or is heading, in map units.
+    double highestScroll() const;
+    bool wantsPage(std::size_t index, double margin) const;
+    /// Asks for the pages that the scroll is nearing and gives up those that it has left well behind.
+    void refreshPages();
+    void dropLayersOf(std::size_t page);
+    void placeLayers(double deltaTime);
+    void keepDrifting(std::size_t index, scene::Point scroll, double deltaTime);
 
     void aim(Axis& axis, double target, double shown) const;
     void scroll(double deltaTime);
     void pursue(Axis& axis, double& current, double deltaTime, double low, double high) const;
-    void placeLayer(ParallaxSprite& layer, scene::Point scroll, bool moved, double deltaTime);
+    void placeLayer(ParallaxSprite& layer, scene::Point scroll, bool backmost, bool moved, double deltaTime);
 
     ParallaxDescription _description;
     double _parallaxWidth;
@@ -85,8 +119,14 @@ private:
     double _speed;
     int _mode = 0;
 
-    std::vector<PageAsset> _pages;
+    std::vector<Page> _pages;
+    bool _holdsPictures = true;
+    /// One for each layer of the description, none where it is not built.
     std::vector<std::shared_ptr<ParallaxSprite>> _layers;
+    /// The page of each picture layer that is built.
+    std::vector<std::size_t> _layerPages;
+    /// The drift of the layers that went with their pages, for when they come back.
+    std::vector<double> _keptDrift;
     std::map<std::string, ParallaxSprite*, std::less<>> _containers;
     scene::NodePtr _background;
     /// Where the layers were last placed for; none once they have been rebuilt.

@@ -127,10 +127,14 @@ TEST_F(ShellTest, TheBackdropLingersAfterItsHideAndStartsFromTheGroundOnEachShow
     EXPECT_TRUE(game.isOnScreen("backdrop"));
     game.run(0.2);
     EXPECT_FALSE(game.isOnScreen("backdrop"));
+    // Behind the map it holds no pages, and it comes back on the stage only with all of them.
+    EXPECT_FALSE(backdrop.parallaxMap().hasPage(0));
 
     game.context().sendSignal(SIGNAL_PUZZLE_HIDDEN);
     EXPECT_TRUE(game.isOnScreen("backdrop"));
     EXPECT_EQ(backdrop.parallaxMap().currentY, 0);
+    game.waitUntil([&] { return backdrop.parallaxMap().hasPage(0) && backdrop.parallaxMap().hasPage(1); },
+                   "the backdrop's pages", 0.1);
 }
 
 TEST_F(ShellTest, TheBackdropFreezesForAPauseAndAlwaysTakesTheUnpause) {

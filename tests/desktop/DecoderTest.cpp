@@ -112,17 +112,29 @@ TEST(Decoder, ALongSoundIsReadAsItPlaysFromAnyFrame) {
     EXPECT_EQ(decoded.frameCount(), 21U * RATE);
     EXPECT_EQ(decoded.channelCount(), 2);
 
-    const auto reader = decoded.source()->open();
-    std::vector<std::int16_t> read;
-    std::vector<std::int16_t> piece(5000);
-    while (const std::size_t frames = reader->read(piece)) {
-        read.insert(read.end(), piece.begin(), piece.begin() + static_cast<std::ptrdiff_t>(2 * frames));
+    // The first reader was opened, and the sound's opening read, as the sound was decoded; each later one beside the
+    // main thread once the one before was taken. The second is sought back before its opening is used up.
+    for (const int opened : {1, 2, 3}) {
+        SCOPED_TRACE(testing::Message() << "reader " << opened);
+        const auto reader = decoded.source()->open();
+        std::vector<std::int16_t> piece(5000);
+        std::vector<std::int16_t> read;
+        if (opened == 2) {
+            ASSERT_EQ(reader->read(piece), 2500U);
+            reader->seek(100);
+            read.assign(samples.begin(), samples.begin() + 200);
+        }
+        while (const std::size_t frames = reader->read(piece)) {
+            read.insert(read.end(), piece.begin(), piece.begin() + static_cast<std::ptrdiff_t>(2 * frames));
+        }
+        EXPECT_EQ(read, samples);
+        for (const std::size_t frame : {12345U, 0U, 20U * RATE}) {
+            reader->seek(frame);
+            ASSERT_EQ(reader->read(std::span(piece).first(3)), 1U);
+            EXPECT_EQ(piece[0], samples[2 * frame]);
+            EXPECT_EQ(piece[1], samples[2 * frame + 1]);
+        }
     }
-    EXPECT_EQ(read, samples);
-    reader->seek(12345);
-    ASSERT_EQ(reader->read(std::span(piece).first(3)), 1U);
-    EXPECT_EQ(piece[0], samples[2 * 12345]);
-    EXPECT_EQ(piece[1], samples[2 * 12345 + 1]);
 }
 
 TEST(Decoder, DamageNamesTheFile) {

@@ -2,6 +2,7 @@
 
 #include "display/DisplayFixture.h"
 #include "scene/Quad.h"
+#include "scene/TexturePage.h"
 
 #include <gmock/gmock.h>
 
@@ -184,6 +185,111 @@ TEST_F(ParallaxMapTest, TargetedMotionStopsAtTheRangeUnlessItMayOverflow) {
         EXPECT_EQ(map->currentY, overflow ? 300 : 200) << overflow;
         map->dispose();
     }
+}
+
+TEST_F(ParallaxMapTest, AHighPageComesAsTheScrollNearsItAndGoesOnceTheScrollIsWellBelow) {
+    // The view is 600 high: the cloud's page is asked for 300 below its height, and given up 900 below it.
+    description.pageCount = 2;
+    description.texturePath = "sky";
+    description.pageFromY = {0, 1000};
+    description.layers = {picture("hill"), {.image = "cloud", .y = 1000}, {.container = "front"}};
+    const auto map = makeMap(100);
+    map->allowPositionOverflow = true;
+    load(*map);
+    EXPECT_TRUE(map->hasPage(0));
+    EXPECT_FALSE(map->hasPage(1));
+    EXPECT_EQ(layers(*map).size(), 2U);
+    const std::int64_t pagesBefore = scene::TexturePage::alive();
+
+    map->targetY(650);
+    map->update(0);
+    settle();
+    EXPECT_FALSE(map->hasPage(1));
+    map->targetY(750);
+    map->update(0);
+    settle();
+    ASSERT_TRUE(map->hasPage(1));
+    const std::vector<ParallaxSprite*> built = layers(*map);
+    ASSERT_EQ(built.size(), 3U);
+    EXPECT_EQ(content(*built[1]).width(), 400) << "the cloud lies between the hill and the container";
+    EXPECT_EQ(built[2], map->getContainer("front"));
+    EXPECT_EQ(scene::TexturePage::alive(), pagesBefore + 1);
+
+    // Coming down, the page stays until the scroll is 900 below it.
+    map->targetY(150);
+    map->update(100);
+    EXPECT_TRUE(map->hasPage(1));
+    map->targetY(50);
+    map->update(100);
+    EXPECT_FALSE(map->hasPage(1));
+    EXPECT_EQ(layers(*map).size(), 2U);
+    media.frames(2);
+    EXPECT_EQ(scene::TexturePage::alive(), pagesBefore);
+}
+
+TEST_F(ParallaxMapTest, APageOfOneModeIsThereOnlyInThatMode) {
+    description.pageCount = 2;
+    description.texturePath = "sky";
+    description.pageModes = {0, 2};
+    description.layers = {picture("hill"), {.mode = 2, .image = "cloud"}, {.container = "front"}};
+    const auto map = makeMap();
+    map->setMode(-1);
+    load(*map);
+    map->update(0);
+    // With no mode chosen yet every page is loaded, and the first choice finds its own there.
+    map->setMode(2);
+    EXPECT_TRUE(map->hasPage(1));
+    EXPECT_EQ(layers(*map).size(), 3U);
+
+    map->setMode(1);
+    EXPECT_FALSE(map->hasPage(1));
+    EXPECT_EQ(layers(*map).size(), 2U);
+
+    map->setMode(2);
+    settle();
+    ASSERT_TRUE(map->hasPage(1));
+    const std::vector<ParallaxSprite*> built = layers(*map);
+    ASSERT_EQ(built.size(), 3U);
+    EXPECT_EQ(content(*built[1]).width(), 400);
+    EXPECT_EQ(built[2], map->getContainer("front"));
+}
+
+TEST_F(ParallaxMapTest, PicturesLetGoComeBackInTheirPlacesWithTheirDrift) {
+    description.pageCount = 2;
+    description.texturePath = "sky";
+    ParallaxLayerDescription drifting = picture("cloud");
+    drifting.motionX = 10;
+    drifting.y = 100;
+    description.layers = {{.container = "behind"}, picture("hill"), drifting, {.container = "front"}};
+    const auto map = makeMap();
+    load(*map);
+    map->currentX = -120;
+    for (int frame = 0; frame < 5; ++frame) {
+        map->update(1);
+    }
+    const std::int64_t pagesBefore = scene::TexturePage::alive();
+
+    map->holdPictures(false);
+    EXPECT_FALSE(map->hasPage(0));
+    EXPECT_THAT(layers(*map), ElementsAre(map->getContainer("behind"), map->getContainer("front")));
+    media.frames(2);
+    EXPECT_EQ(scene::TexturePage::alive(), pagesBefore - 2);
+
+    // While its page is on the way, the cloud drifts on as if it were there.
+    map->holdPictures(true);
+    EXPECT_TRUE(map->needsLoading());
+    map->update(1);
+    map->update(1);
+    settle();
+    EXPECT_FALSE(map->needsLoading());
+    const std::vector<ParallaxSprite*> built = layers(*map);
+    ASSERT_EQ(built.size(), 4U);
+    EXPECT_EQ(built[0], map->getContainer("behind"));
+    EXPECT_EQ(content(*built[1]).width(), 300);
+    EXPECT_DOUBLE_EQ(built[2]->motionXTime, 7);
+    // Seven seconds at 10, less the width of the cloud.
+    EXPECT_DOUBLE_EQ(built[2]->x(), 7 * 10 - 400);
+    EXPECT_EQ(built[3], map->getContainer("front"));
 }
 
 TEST_F(ParallaxMapTest, AModeBelowZeroPutsTheBuildingOff) {

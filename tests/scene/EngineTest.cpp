@@ -186,6 +186,9 @@ TEST_F(EngineTest, ASteadyFrameAllocatesNothing) {
     stage.emplaceChild<TextField>(200, 40, "steady");
     stage.addEventListener(Node::ENTER_FRAME, [&](double seconds) { scheduler.advance(seconds); });
     media.frames(2);
+    // What quiet frames lend to the software renderer is built once, and done in a game that has stood a while.
+    while (media.desktop().gpu().warmUp()) {
+    }
 
     const support::AllocationCounter allocations;
     for (int i = 0; i < 20; ++i) {

@@ -49,6 +49,11 @@ constexpr std::size_t FREE_BYTES_TO_RETURN = 4 << 20;
 /// A frame whose own work took longer leaves the look to the next one with time to spare.
 constexpr double BUSY_FRAME_SECONDS = 0.008;
 
+/// After so many frames in a row that took less each, the GPU may build code for a later screen's draws in the time
+/// left over. The launch's and a load's frames are rarely so quiet for long.
+constexpr double QUIET_FRAME_SECONDS = 0.002;
+constexpr int QUIET_FRAMES_BEFORE_WARM_UP = 20;
+
 double mainThreadSeconds() {
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
@@ -88,7 +93,17 @@ void DesktopMedia::runFrame() {
     _window.guard([this] { _audio.pump(); });
     _window.guard([this] { _window.pollEvents(); });
     paint([this] { _window.guard([this] { _window.sendFrame(); }); });
-    returnFreeMemory(mainThreadSeconds() - start);
+    const double frameSeconds = mainThreadSeconds() - start;
+    warmUpWhenQuiet(frameSeconds);
+    returnFreeMemory(frameSeconds);
+}
+
+void DesktopMedia::warmUpWhenQuiet(double frameSeconds) {
+    _quietFrames = frameSeconds < QUIET_FRAME_SECONDS ? _quietFrames + 1 : 0;
+    if (_quietFrames >= QUIET_FRAMES_BEFORE_WARM_UP) {
+        _quietFrames = 0;
+        _window.guard([this] { _gpu.warmUp(); });
+    }
 }
 
 void DesktopMedia::returnFreeMemory(double frameSeconds) {

@@ -43,6 +43,8 @@ private:
     /// Now and then, after a frame that took the main thread less than that long, gives the heap's free pages back to
     /// the system.
     void returnFreeMemory(double frameSeconds);
+    /// Lends a quiet stretch of frames to the GPU's building of what later screens draw with, a piece at a time.
+    void warmUpWhenQuiet(double frameSeconds);
 
     bool _headless;
     SdlSurface _surface;
@@ -55,6 +57,7 @@ private:
     platform::MediaScope _scope;
     /// The first look comes a second in.
     int _framesSinceLook = 0;
+    int _quietFrames = 0;
     std::size_t _freeAtLastTrim = 0;
     HeapTrimmer _trimmer;
 };

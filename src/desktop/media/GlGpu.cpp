@@ -20,6 +20,22 @@ namespace {
 
 constexpr platform::Rgba BARS = platform::Rgba::of(0x000000);
 
+/// A kind of draw into a texture, as the software renderer tells them apart: by blending, and by the sampling of the
+/// texture drawn from, if any.
+struct TexturePassDraw {
+    bool blend;
+    /// Empty for a draw of colour alone. Any size of page with mipmaps serves, but one of 3 x 5 texels took the
+    /// renderer a tenth of a second.
+    PixelSize source;
+};
+
+/// What the race's portraits are drawn with: each region is made transparent, then a figure is drawn into it from its
+/// mipmapped page, smoothly.
+constexpr std::array<TexturePassDraw, 2> TEXTURE_PASS_DRAWS{{
+    {.blend = false, .source = {}},
+    {.blend = true, .source = {8, 8}},
+}};
+
 void clear(platform::Rgba colour) {
     const auto share = [](std::uint8_t channel) { return static_cast<float>(channel) / 255; };
     glClearColor(share(colour.r), share(colour.g), share(colour.b), 1);
@@ -47,6 +63,7 @@ void GlGpu::adoptNewContext() {
     _emptyTarget.reset();
     _emptySource.reset();
     _drawn = false;
+    _warmedUp = 0;
     _uploader = std::make_shared<GlUploader>(_bindUploadContext, _pixelsUploadedAFrame, _uploadsWait);
 }
 
@@ -181,11 +198,29 @@ void GlGpu::bindTexture(const GlTexture& texture) {
     glViewport(0, 0, texture.size().width, texture.size().height);
 }
 
+bool GlGpu::warmUp() {
+    if (!_pipeline->rendersInSoftware() || _warmedUp == TEXTURE_PASS_DRAWS.size()) {
+        return false;
+    }
+    const TexturePassDraw& kind = TEXTURE_PASS_DRAWS[_warmedUp++];
+    std::array<platform::GpuVertex, 4> quad{};
+    if (kind.source.width == 0) {
+        drawIntoSpare({.vertices = quad, .blend = kind.blend}, {0, 0, 1, 1});
+    } else {
+        const GlTexture source(Bitmap(kind.source.width, kind.source.height), true, _pipeline);
+        for (platform::GpuVertex& vertex : quad) {
+            vertex.slot = 0;
+        }
+        const std::array<platform::GpuTextureSlot, 1> textures{{{.texture = &source, .smooth = true}}};
+        drawIntoSpare({.vertices = quad, .textures = textures, .blend = kind.blend}, {0, 0, 1, 1});
+    }
+    return _warmedUp < TEXTURE_PASS_DRAWS.size();
+}
+
 void GlGpu::drawNothing() {
     // Like a draw into a texture in every way that the driver keeps apart, so that it needs no new shader, but with
-    // an empty scissor; the flush lets the driver's queued work go.
-    if (!_emptyTarget) {
-        _emptyTarget = std::make_unique<GlTexture>(Bitmap(1, 1), false, _pipeline);
+    // an empty scissor.
+    if (!_emptySource) {
         _emptySource = std::make_unique<GlTexture>(Bitmap(1, 1), false, _pipeline);
     }
     std::array<platform::GpuVertex, 4> quad{};
@@ -193,12 +228,20 @@ void GlGpu::drawNothing() {
         vertex.slot = 0;
     }
     const std::array<platform::GpuTextureSlot, 1> textures{{{.texture = _emptySource.get()}}};
+    drawIntoSpare({.vertices = quad, .textures = textures}, {});
+}
+
+void GlGpu::drawIntoSpare(const platform::GpuDraw& draw, PixelRect scissor) {
+    if (!_emptyTarget) {
+        _emptyTarget = std::make_unique<GlTexture>(Bitmap(1, 1), false, _pipeline);
+    }
     _target = _emptyTarget.get();
     bindTexture(*_target);
-    setScissor({});
-    _pipeline->draw({.vertices = quad, .textures = textures}, {1, 1, 0, 0});
+    setScissor(scissor);
+    _pipeline->draw(draw, {1, 1, 0, 0});
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
     bindScreen();
+    // Lets the driver's queued work go.
     glFlush();
 }
 

@@ -43,6 +43,12 @@ public:
     /// game that is not rasterised follows its live pages as a rasterised one does.
     void setFreesDeletedTextures(bool frees) { _freesDeletedTextures = frees; }
 
+    /// Between frames with time to spare: a software renderer builds code of its own for each kind of draw into a
+    /// texture when it first meets it, tens of milliseconds in the frame of a screen's first such draw. This builds
+    /// the next kind a screen will need, in a draw of its own that leaves every picture as it was. False once all are
+    /// built, and always on a GPU.
+    bool warmUp();
+
     GlPipeline& pipeline() { return *_pipeline; }
     /// Starts over in a new context. Every texture made so far is lost.
     void adoptNewContext();
@@ -69,6 +75,8 @@ private:
     void bindTexture(const GlTexture& texture);
     void setScissor(platform::PixelRect rect) const;
     void drawNothing();
+    /// Draws into a texture of one pixel that nothing shows, within the scissor, then flushes.
+    void drawIntoSpare(const platform::GpuDraw& draw, platform::PixelRect scissor);
 
     std::shared_ptr<GlPipeline> _pipeline;
     std::shared_ptr<GlUploader> _uploader;
@@ -90,6 +98,8 @@ private:
     /// The target and the texture of a draw of nothing.
     std::unique_ptr<GlTexture> _emptyTarget;
     std::unique_ptr<GlTexture> _emptySource;
+    /// Of the kinds of draw into a texture that warmUp builds, in this context.
+    std::size_t _warmedUp = 0;
 };
 
 } // namespace desktop

@@ -144,7 +144,7 @@ void drawQuads(std::size_t first, std::size_t count) {
                    bufferOffset(6 * first * sizeof(GLushort)));
 }
 
-bool rendersInSoftware() {
+bool isSoftwareRenderer() {
     const std::string_view renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     return renderer.starts_with("llvmpipe") || renderer.starts_with("softpipe");
 }
@@ -166,7 +166,8 @@ GlPipeline::GlPipeline() {
     for (const GLuint attribute : {0U, 1U}) {
         glEnableVertexAttribArray(attribute);
     }
-    setSplitsByTexture(rendersInSoftware());
+    _software = isSoftwareRenderer();
+    setSplitsByTexture(_software);
     // Split draws need only two programs; building both with the context keeps their compiles out of the frame of
     // whichever screen first draws with them.
     if (_splitsByTexture) {

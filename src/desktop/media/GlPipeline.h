@@ -24,6 +24,8 @@ public:
     /// On by itself for a software rasteriser, which samples every bound texture for every pixel but finds draw calls
     /// cheap: a draw then goes to GL as one call for each run of quads that share a texture.
     void setSplitsByTexture(bool splits);
+    /// Whether the driver rasterises in software, building its code for each kind of draw as it first meets it.
+    bool rendersInSoftware() const { return _software; }
     /// A framebuffer object for textures to be attached to.
     unsigned framebuffer() const { return _framebuffer; }
 
@@ -45,6 +47,7 @@ private:
     unsigned _vertexArray = 0;
     unsigned _vertexBuffer = 0;
     bool _splitsByTexture = false;
+    bool _software = false;
 };
 
 } // namespace desktop

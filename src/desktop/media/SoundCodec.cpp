@@ -1,12 +1,15 @@
 #include "desktop/media/SoundCodec.h"
 
+#include "desktop/media/OpenAlStream.h"
 #include "platform/Decoder.h"
 
 #include <sndfile.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <future>
 #include <mutex>
+#include <utility>
 
 namespace desktop {
 
@@ -83,18 +86,82 @@ private:
     std::vector<float> _chunk = std::vector<float>(CHUNK_SAMPLES);
 };
 
-/// The bytes of a long sound, which each channel that plays it decodes as it goes.
+/// Gives a sound's opening, decoded beforehand, then goes on with a reader that stands just past it. A seek leaves
+/// the opening to the reader.
+class OpenedReader final : public platform::SoundReader {
+public:
+    OpenedReader(std::vector<std::int16_t> opening, std::unique_ptr<FileReader> rest, int channelCount)
+        : _opening(std::move(opening)), _rest(std::move(rest)), _channelCount(static_cast<std::size_t>(channelCount)) {}
+
+    std::size_t read(std::span<std::int16_t> out) override {
+        if (_next == _opening.size()) {
+            return _rest->read(out);
+        }
+        const std::size_t frames = std::min(out.size(), _opening.size() - _next) / _channelCount;
+        std::copy_n(_opening.begin() + static_cast<std::ptrdiff_t>(_next), frames * _channelCount, out.begin());
+        _next += frames * _channelCount;
+        return frames;
+    }
+
+    void seek(std::size_t frame) override {
+        _next = _opening.size();
+        _rest->seek(frame);
+    }
+
+private:
+    std::vector<std::int16_t> _opening;
+    std::unique_ptr<FileReader> _rest;
+    std::size_t _channelCount;
+    std::size_t _next = 0;
+};
+
+/// What a stream's first two feeds queue: the channel is made as the frame's events are sent, and the audio's pump
+/// later in the same frame feeds it again.
+constexpr std::size_t OPENING_FRAMES = 2 * OpenAlStream::BUFFERS_A_FEED * OpenAlStream::BUFFER_FRAMES;
+
+/// A reader of the sound with its opening already decoded.
+std::unique_ptr<platform::SoundReader> openAhead(const std::shared_ptr<const std::vector<std::uint8_t>>& bytes,
+                                                 const std::string& name, int channelCount) {
+    auto reader = std::make_unique<FileReader>(bytes, name);
+    std::vector<std::int16_t> opening(OPENING_FRAMES * static_cast<std::size_t>(channelCount));
+    std::size_t filled = 0;
+    while (filled < opening.size()) {
+        const std::size_t frames = reader->read(std::span(opening).subspan(filled));
+        if (frames == 0) {
+            break;
+        }
+        filled += frames * static_cast<std::size_t>(channelCount);
+    }
+    opening.resize(filled);
+    return std::make_unique<OpenedReader>(std::move(opening), std::move(reader), channelCount);
+}
+
+/// The bytes of a long sound, which each channel that plays it decodes as it goes. A tune starts in the frame that
+/// shows its screen, where opening it and decoding its first pieces would cost milliseconds: so each channel finds a
+/// reader opened and its opening decoded beside the main thread, the first where the sound was decoded, and each
+/// later one on a thread of its own while the one before plays.
 class FileSource final : public platform::SoundSource {
 public:
-    FileSource(std::span<const std::uint8_t> bytes, std::string name)
+    FileSource(std::span<const std::uint8_t> bytes, std::string name, int channelCount)
         : _bytes(std::make_shared<const std::vector<std::uint8_t>>(bytes.begin(), bytes.end())),
-          _name(std::move(name)) {}
+          _name(std::move(name)),
+          _channelCount(channelCount),
+          _opened(openAhead(_bytes, _name, channelCount)) {}
 
-    std::unique_ptr<platform::SoundReader> open() const override { return std::make_unique<FileReader>(_bytes, _name); }
+    /// Waits for the reader being made if a channel asks again before it is ready.
+    std::unique_ptr<platform::SoundReader> open() const override {
+        std::unique_ptr<platform::SoundReader> reader = _next.valid() ? _next.get() : std::exchange(_opened, nullptr);
+        _next = std::async(std::launch::async, openAhead, _bytes, _name, _channelCount);
+        return reader;
+    }
 
 private:
     std::shared_ptr<const std::vector<std::uint8_t>> _bytes;
     std::string _name;
+    int _channelCount;
+    /// For the first channel. Channels are made on the main thread alone, once the sound has been handed to it.
+    mutable std::unique_ptr<platform::SoundReader> _opened;
+    mutable std::future<std::unique_ptr<platform::SoundReader>> _next;
 };
 
 } // namespace
@@ -107,8 +174,8 @@ platform::Sound decodeSound(std::span<const std::uint8_t> bytes, const std::stri
         throw platform::DecodeError(name, "only mono and stereo sounds can be played");
     }
     if (info.frames >= STREAMED_FROM_SECONDS * info.samplerate) {
-        return {std::make_shared<FileSource>(bytes, name), static_cast<std::size_t>(info.frames), info.channels,
-                info.samplerate};
+        return {std::make_shared<FileSource>(bytes, name, info.channels), static_cast<std::size_t>(info.frames),
+                info.channels, info.samplerate};
     }
 
     std::vector<std::int16_t> samples;

@@ -41,6 +41,8 @@ public:
     int requiredLoadCount() const;
     bool allRequiredAssetsLoaded() const { return requiredLoadCount() == 0; }
     bool allLoaded() const { return !_loading && _loadQueue.empty(); }
+    /// A batch is under way: what is requested now joins it.
+    bool isLoading() const { return _loading; }
     std::size_t assetCount() const { return _loaders.size(); }
 
     void update(double /*delta*/) { purgeUnusedAssets(); }

@@ -21,6 +21,12 @@ std::shared_ptr<Asset> Loader::requestAsset(const std::string& uri) {
     return _janitor.requestAsset(*_assetManager, uri);
 }
 
+void Loader::beginLoad() {
+    if (_assetManager && _loadQueued && !_assetManager->isLoading()) {
+        _assetManager->beginLoad();
+    }
+}
+
 void Loader::dispose() {
     _assetManager = nullptr;
     _janitor.cleanup();

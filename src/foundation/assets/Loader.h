@@ -18,6 +18,8 @@ public:
     void releaseAsset(const Asset& asset) { _janitor.releaseAsset(asset); }
 
     bool isLoadQueued() const { return _loadQueued; }
+    /// Begins the manager's batch for what was requested, unless one is under way, which takes the requests in.
+    void beginLoad();
     std::size_t assetCount() const { return _janitor.assets().size(); }
 
     /// Releases every asset.

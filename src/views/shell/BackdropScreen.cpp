@@ -44,6 +44,10 @@ void BackdropScreen::onShow() {
     _parallaxMap->setY(0);
 }
 
+void BackdropScreen::onHide() {
+    _parallaxMap->holdPictures(false);
+}
+
 void BackdropScreen::reset(const simulation::Sim& sim) {
     if (sim.id() == MAIN_SIM_ID) {
         _parallaxMap->reset(0);

@@ -23,6 +23,10 @@ public:
 
     void update(double deltaTime) override;
     void onShow() override;
+    /// Hidden, the backdrop is behind a screen of its own pictures, the map, and it lets its pages go for that time.
+    void onHide() override;
+    /// Asks for the pages again, ahead of a show: the screen manager shows the backdrop once they are in.
+    void holdPictures() { _parallaxMap->holdPictures(true); }
 
     void setPaused(bool paused) { _isPaused = paused; }
     bool isPaused() const { return _isPaused; }
