@@ -39,6 +39,9 @@ ParallaxDescription ParallaxDescription::read(const config::ConfigNode& map) {
     if (map.has("page_from_y")) {
         description.pageFromY = map["page_from_y"].numbers();
     }
+    if (map.has("page_modes")) {
+        description.pageModes = map["page_modes"].integers();
+    }
     if (map.has("background_color")) {
         description.backgroundColor = map["background_color"].color();
     }

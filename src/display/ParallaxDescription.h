@@ -44,6 +44,9 @@ struct ParallaxDescription {
     /// For each page, the scroll upward from which its pictures may come into view; the pages of a high one are loaded
     /// only as the scroll nears it, and given up once it has gone well below. Pages past the list's end are for 0.
     std::vector<double> pageFromY;
+    /// For each page, the one mode whose layers it serves, or 0 for every mode: once a mode is chosen, a page of
+    /// another is given up, and asked for again when its mode comes.
+    std::vector<int> pageModes;
     std::optional<scene::Colour> backgroundColor;
     /// From the back to the front.
     std::vector<ParallaxLayerDescription> layers;

@@ -98,6 +98,7 @@ void ParallaxMap::onLoadComplete() {
 
 void ParallaxMap::setMode(int mode) {
     if (std::exchange(_mode, mode) != mode && isLoaded()) {
+        refreshPages();
         buildLayers();
     }
 }
@@ -203,8 +204,11 @@ double ParallaxMap::highestScroll() const {
 }
 
 bool ParallaxMap::wantsPage(std::size_t index, double margin) const {
+    const int mode = index < _description.pageModes.size() ? _description.pageModes[index] : 0;
     const double fromY = pageFromY(index);
-    return _holdsPictures && (fromY <= 0 || highestScroll() + margin * _parallaxHeight >= fromY);
+    // Until its owner has chosen a mode, a map holds the pages of every mode, so that the choice finds them loaded.
+    return _holdsPictures && (mode == 0 || _mode < 0 || mode == _mode) &&
+           (fromY <= 0 || highestScroll() + margin * _parallaxHeight >= fromY);
 }
 
 void ParallaxMap::holdPictures(bool hold) {

@@ -10,18 +10,14 @@ namespace scene {
 using platform::GpuDraw;
 using platform::GpuVertex;
 
-void Batcher::setScissor(const std::optional<platform::PixelRect>& scissor) {
-    if (scissor != _scissor) {
-        flush();
-        _scissor = scissor;
-    }
+void Batcher::changeScissor(const std::optional<platform::PixelRect>& scissor) {
+    flush();
+    _scissor = scissor;
 }
 
-void Batcher::setBlending(bool blend) {
-    if (blend != _blend) {
-        flush();
-        _blend = blend;
-    }
+void Batcher::changeBlending(bool blend) {
+    flush();
+    _blend = blend;
 }
 
 std::span<GpuVertex, 4> Batcher::addFirstQuad(const std::shared_ptr<TexturePage>& page, Smoothing smoothing) {

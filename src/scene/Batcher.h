@@ -14,8 +14,16 @@ class TexturePage;
 /// page comes that it has no slot left for.
 class Batcher {
 public:
-    void setScissor(const std::optional<platform::PixelRect>& scissor);
-    void setBlending(bool blend);
+    void setScissor(const std::optional<platform::PixelRect>& scissor) {
+        if (scissor != _scissor) {
+            changeScissor(scissor);
+        }
+    }
+    void setBlending(bool blend) {
+        if (blend != _blend) {
+            changeBlending(blend);
+        }
+    }
     /// Room for one more quad that shows the page, or plain colour without one. The vertices come with their slot set.
     std::span<platform::GpuVertex, 4> addQuad(const std::shared_ptr<TexturePage>& page, Smoothing smoothing) {
         const std::size_t first = 4 * _quadCount;
@@ -36,6 +44,8 @@ public:
     void discard();
 
 private:
+    void changeScissor(const std::optional<platform::PixelRect>& scissor);
+    void changeBlending(bool blend);
     std::span<platform::GpuVertex, 4> addFirstQuad(const std::shared_ptr<TexturePage>& page, Smoothing smoothing);
     std::uint32_t slotFor(const std::shared_ptr<TexturePage>& page, bool smooth);
 

@@ -6,6 +6,24 @@
 
 namespace scene {
 
+namespace {
+
+/// Children are seldom near each other in memory, and each takes long enough to draw that the memory of one a few
+/// places on has time to arrive while the ones before it draw. Without this, a walk over many waits for each in turn.
+constexpr std::size_t FETCH_AHEAD = 4;
+/// What drawing reads of most nodes: their own fields and those of a picture's quad.
+constexpr std::size_t FETCHED_BYTES = 448;
+constexpr std::size_t CACHE_LINE = 64;
+
+void fetchAhead(const Node& node) {
+    const auto* start = reinterpret_cast<const char*>(&node);
+    for (std::size_t offset = 0; offset < FETCHED_BYTES; offset += CACHE_LINE) {
+        __builtin_prefetch(start + offset);
+    }
+}
+
+} // namespace
+
 Container::~Container() {
     for (const NodePtr& child : _children) {
         child->_parent = nullptr;
@@ -37,6 +55,7 @@ void Container::addChildAt(NodePtr child, std::size_t index) {
     child->_parent = this;
     _children.insert(_children.begin() + static_cast<std::ptrdiff_t>(std::min(index, _children.size())),
                      std::move(child));
+    ++_changes;
 }
 
 void Container::removeChild(Node& child) {
@@ -46,6 +65,7 @@ void Container::removeChild(Node& child) {
     const auto place = std::ranges::find(_children, &child, &NodePtr::get);
     NodePtr removed = std::move(*place);
     _children.erase(place);
+    ++_changes;
     removed->_parent = nullptr;
     Engine::keepUntilFrameEnd(std::move(removed));
 }
@@ -80,6 +100,7 @@ void Container::setChildIndex(Node& child, std::size_t index) {
     } else {
         std::rotate(to, from, from + 1);
     }
+    ++_changes;
 }
 
 Rect Container::boundsUnder(const Matrix& matrix) const {
@@ -107,6 +128,9 @@ Node* Container::hitTest(Point point) {
 void Container::render(Painter& painter) {
     // By index: a child may rearrange things as it prepares to be drawn.
     for (std::size_t i = 0; i < _children.size(); ++i) {
+        if (i + FETCH_AHEAD < _children.size()) {
+            fetchAhead(*_children[i + FETCH_AHEAD]);
+        }
         painter.drawNode(*_children[i]);
     }
 }

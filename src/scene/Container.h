@@ -44,7 +44,12 @@ public:
     template <class Below>
     void sortChildren(Below below) {
         std::ranges::stable_sort(_children, [&](const NodePtr& a, const NodePtr& b) { return below(*a, *b); });
+        ++_changes;
     }
+
+    /// Goes up whenever any container gains, loses or reorders a child, so that what was found by a walk of a tree can
+    /// be kept for as long as the tree stays as it was.
+    static std::uint64_t changes() { return _changes; }
 
     Container* asContainer() override { return this; }
     Rect boundsUnder(const Matrix& matrix) const override;
@@ -53,6 +58,8 @@ public:
     void render(Painter& painter) override;
 
 private:
+    static inline std::uint64_t _changes = 0;
+
     std::vector<NodePtr> _children;
 };
 

@@ -14,10 +14,10 @@ namespace {
 
 Engine* currentEngine = nullptr;
 
-void collectFrameListeners(const Container& container, std::vector<NodePtr>& listeners) {
+void collectFrameListeners(const Container& container, std::vector<std::weak_ptr<Node>>& listeners) {
     for (const NodePtr& child : container.childNodes()) {
         if (child->hasEventListener(Node::ENTER_FRAME)) {
-            listeners.push_back(child);
+            listeners.emplace_back(child);
         }
         if (const Container* inner = child->asContainer()) {
             collectFrameListeners(*inner, listeners);
@@ -42,6 +42,7 @@ Engine::~Engine() {
     dispose();
     _touches = {};
     _frameListeners.clear();
+    _listenersFound = {};
     releaseKept();
     currentEngine = _previous;
 }
@@ -161,8 +162,19 @@ void Engine::createRoot() {
 void Engine::sendEnterFrame() {
     const std::int64_t now = platform::milliseconds();
     const double seconds = static_cast<double>(now - std::exchange(_lastFrameMs, now)) / 1000;
+    // Few nodes listen, and the walk that finds them is only needed once the tree or the listeners have changed.
+    const FrameListeners::Seen seen{zintar::events::ListenerTable::additions(), Container::changes()};
+    if (seen != _listenersFound.seen) {
+        _listenersFound.nodes.clear();
+        collectFrameListeners(*_stage, _listenersFound.nodes);
+        _listenersFound.seen = seen;
+    }
     _frameListeners.assign(1, _stage);
-    collectFrameListeners(*_stage, _frameListeners);
+    for (const std::weak_ptr<Node>& found : _listenersFound.nodes) {
+        if (NodePtr node = found.lock()) {
+            _frameListeners.push_back(std::move(node));
+        }
+    }
     for (const NodePtr& node : _frameListeners) {
         if (_stage->contains(*node)) {
             node->dispatchEvent(Node::ENTER_FRAME, seconds);

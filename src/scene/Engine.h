@@ -53,6 +53,18 @@ public:
     void draw();
 
 private:
+    /// The nodes below the stage that listen for ENTER_FRAME, as found when the tree and its listeners were last seen.
+    struct FrameListeners {
+        struct Seen {
+            std::uint64_t additions = 0;
+            std::uint64_t changes = 0;
+            bool operator==(const Seen&) const = default;
+        };
+        /// None before the first look.
+        std::optional<Seen> seen;
+        std::vector<std::weak_ptr<Node>> nodes;
+    };
+
     void onFrame() override;
     void onPointer(const platform::PointerInput& input) override;
     void onKeyDown(const platform::KeyInput& key) override;
@@ -76,6 +88,7 @@ private:
     bool _started = false;
     bool _rendering = true;
     std::int64_t _lastFrameMs = 0;
+    FrameListeners _listenersFound;
     std::vector<NodePtr> _frameListeners;
     std::vector<std::shared_ptr<const void>> _kept;
 };

@@ -55,6 +55,7 @@ void Node::setScale(double scale) {
 void Node::setRotation(double radians) {
     _rotation = std::remainder(radians, 2 * std::numbers::pi);
     _turn = {std::cos(_rotation), std::sin(_rotation)};
+    noteTransform();
 }
 
 Matrix Node::transform() const {

@@ -41,16 +41,16 @@ public:
 
     double pivotX() const { return _pivot.x; }
     double pivotY() const { return _pivot.y; }
-    void setPivotX(double x) { _pivot.x = x; }
-    void setPivotY(double y) { _pivot.y = y; }
-    void setPivot(double x, double y) { _pivot = {x, y}; }
+    void setPivotX(double x) { _pivot.x = x, noteTransform(); }
+    void setPivotY(double y) { _pivot.y = y, noteTransform(); }
+    void setPivot(double x, double y) { _pivot = {x, y}, noteTransform(); }
     /// Puts the pivot in the middle of the node's own bounds.
     void centrePivot();
 
     double scaleX() const { return _scale.x; }
     double scaleY() const { return _scale.y; }
-    virtual void setScaleX(double scale) { _scale.x = scale; }
-    virtual void setScaleY(double scale) { _scale.y = scale; }
+    virtual void setScaleX(double scale) { _scale.x = scale, noteTransform(); }
+    virtual void setScaleY(double scale) { _scale.y = scale, noteTransform(); }
     void setScale(double scale);
 
     /// Radians, clockwise, kept within -pi..pi.
@@ -60,7 +60,7 @@ public:
     /// From this node's space to its parent's.
     Matrix transform() const;
     /// True when the transform does no more than move by the position.
-    bool onlyMoves() const { return _rotation == 0 && _scale == Point{1, 1} && _pivot == Point{}; }
+    bool onlyMoves() const { return _onlyMoves; }
     /// From this node's space to another's; none stands for the stage's, or the space around a detached tree.
     Matrix transformTo(const Node* space) const;
     Point localToGlobal(Point point) const { return transformTo(nullptr).apply(point); }
@@ -119,19 +119,23 @@ protected:
 private:
     friend class Container;
 
+    void noteTransform() { _onlyMoves = _rotation == 0 && _scale == Point{1, 1} && _pivot == Point{}; }
+
+    // What every frame's walk reads comes first, so that it shares as few cache lines as it can.
     Container* _parent = nullptr;
     Point _position;
+    double _alpha = 1;
+    bool _visible = true;
+    bool _touchable = true;
+    bool _disposed = false;
+    bool _onlyMoves = true;
+    BlendMode _blendMode = BlendMode::Inherit;
+    std::optional<Rect> _clipRect;
     Point _pivot;
     Point _scale{1, 1};
     double _rotation = 0;
     /// The cosine and sine of the rotation.
     Point _turn{1, 0};
-    double _alpha = 1;
-    bool _visible = true;
-    bool _touchable = true;
-    bool _disposed = false;
-    BlendMode _blendMode = BlendMode::Inherit;
-    std::optional<Rect> _clipRect;
     std::shared_ptr<const void> _lifetime;
     [[no_unique_address]] zintar::util::LiveCount<Node> _liveCount;
 };

@@ -13,7 +13,6 @@ namespace {
 
 /// Far beyond any target, and well within an int.
 constexpr double FAR_PIXELS = 1e6;
-constexpr Rect UNIT_SQUARE{0, 0, 1, 1};
 
 /// Like std::clamp, but not-a-number gives the low end.
 double limited(double value, double low, double high) {
@@ -48,35 +47,42 @@ MeshCorner place(const Corner& corner, const Matrix& toPixels, double alpha) {
     return {toPixels.apply(corner.position), corner.texCoords, premultiplied(corner.colour, corner.alpha * alpha)};
 }
 
+/// The lower of two, by value, so that it stays in a register.
+double lower(double a, double b) {
+    return b < a ? b : a;
+}
+
+double higher(double a, double b) {
+    return b > a ? b : a;
+}
+
 bool liesOutside(const std::array<Point, 4>& corners, const platform::PixelRect& area) {
-    double left = corners[0].x;
-    double right = left;
-    double top = corners[0].y;
-    double bottom = top;
-    bool unplaced = false;
-    for (const Point& corner : corners) {
-        unplaced = unplaced || std::isnan(corner.x) || std::isnan(corner.y);
-        left = std::min(left, corner.x);
-        right = std::max(right, corner.x);
-        top = std::min(top, corner.y);
-        bottom = std::max(bottom, corner.y);
+    const auto& [a, b, c, d] = corners;
+    // A quad with a corner at NaN has no place, so it lies outside too. Without one, the order of the comparisons
+    // below does not matter.
+    if (std::isunordered(a.x, a.y) || std::isunordered(b.x, b.y) || std::isunordered(c.x, c.y) ||
+        std::isunordered(d.x, d.y)) {
+        return true;
     }
-    // A quad with a corner at NaN has no place, so it lies outside too.
-    const bool overlaps = right > area.x && left < area.x + area.width && bottom > area.y && top < area.y + area.height;
-    return unplaced || !overlaps;
+    const double left = lower(lower(a.x, b.x), lower(c.x, d.x));
+    const double right = higher(higher(a.x, b.x), higher(c.x, d.x));
+    const double top = lower(lower(a.y, b.y), lower(c.y, d.y));
+    const double bottom = higher(higher(a.y, b.y), higher(c.y, d.y));
+    return right <= area.x || left >= area.x + area.width || bottom <= area.y || top >= area.y + area.height;
 }
 
 bool isTransparent(const MeshQuad& quad) {
     return quad[0].colour[3] + quad[1].colour[3] + quad[2].colour[3] + quad[3].colour[3] == 0;
 }
 
-const std::shared_ptr<TexturePage>& pageOf(const Texture* texture) {
-    static const std::shared_ptr<TexturePage> NO_PAGE;
-    return texture ? texture->page() : NO_PAGE;
-}
+/// What a quad of plain colour shows.
+const std::shared_ptr<TexturePage> NO_PAGE;
 
-bool needsCutting(const Texture& texture) {
-    return texture.content() != UNIT_SQUARE || texture.page()->options().repeat;
+bool isUniform(const std::array<Corner, 4>& corners) {
+    // An alpha of NaN equals none, so a quad with one is never uniform.
+    const auto& [a, b, c, d] = corners;
+    return b.colour == a.colour && c.colour == a.colour && d.colour == a.colour && b.alpha == a.alpha &&
+           c.alpha == a.alpha && d.alpha == a.alpha;
 }
 
 /// The same as Matrix::translation(by).then(matrix).
@@ -149,7 +155,7 @@ void Painter::erase(const Rect& area) {
 
 void Painter::draw(const QuadShape& shape, const Texture* texture, Smoothing smoothing, const Matrix& toPixels,
                    double alpha) {
-    if (!texture || !needsCutting(*texture)) {
+    if (!texture || !texture->needsCutting()) {
         drawWhole(shape, texture, smoothing, toPixels, alpha);
         return;
     }
@@ -170,47 +176,60 @@ void Painter::draw(const QuadShape& shape, const Texture* texture, Smoothing smo
 
 void Painter::drawWhole(const QuadShape& shape, const Texture* texture, Smoothing smoothing, const Matrix& toPixels,
                         double alpha) {
-    // Every quad passes through here, so the common case of one colour and one alpha is worked out once.
     const auto& corners = shape.corners;
     const std::array<Point, 4> positions{toPixels.apply(corners[0].position), toPixels.apply(corners[1].position),
                                          toPixels.apply(corners[2].position), toPixels.apply(corners[3].position)};
     if (liesOutside(positions, _state.clip)) {
         return;
     }
-    const bool uniform = std::ranges::all_of(corners, [&](const Corner& corner) {
-        return corner.colour == corners[0].colour && corner.alpha == corners[0].alpha;
-    });
+    // Every quad passes through here, so the common case of one colour and one alpha is worked out once. No channel
+    // is negative, so the corners are clear when each of their alphas is.
+    const bool uniform = isUniform(corners);
     std::array<platform::Rgba, 4> colours;
-    // No channel is negative, so the corners are clear when each of their alphas is.
-    bool clear = true;
-    for (std::size_t i = 0; i < corners.size(); ++i) {
-        if (uniform && i > 0) {
-            colours[i] = colours[0];
-            continue;
+    if (uniform) {
+        const Tint& tint = tintFor(corners[0].colour, corners[0].alpha * alpha);
+        if (_state.blend && tint.clear) {
+            return;
         }
-        const std::array<float, 4> colour = premultiplied(corners[i].colour, corners[i].alpha * alpha);
-        colours[i] = rounded(colour);
-        clear = clear && colour[3] == 0;
-    }
-    if (_state.blend && clear) {
-        return;
+        colours[0] = tint.rgba;
+    } else {
+        bool clear = true;
+        for (std::size_t i = 0; i < corners.size(); ++i) {
+            const std::array<float, 4> exact = premultiplied(corners[i].colour, corners[i].alpha * alpha);
+            colours[i] = rounded(exact);
+            clear = clear && exact[3] == 0;
+        }
+        if (_state.blend && clear) {
+            return;
+        }
     }
     _batcher.setScissor(_state.clip);
     _batcher.setBlending(_state.blend);
-    const auto vertices = _batcher.addQuad(pageOf(texture), smoothing);
+    const auto vertices = _batcher.addQuad(texture ? texture->page() : NO_PAGE, smoothing);
+    const auto fill = [&](std::size_t i, Point onPage) {
+        platform::GpuVertex& vertex = vertices[i];
+        vertex.x = static_cast<float>(positions[i].x);
+        vertex.y = static_cast<float>(positions[i].y);
+        vertex.u = static_cast<float>(onPage.x);
+        vertex.v = static_cast<float>(onPage.y);
+        vertex.colour = colours[uniform ? 0 : i];
+    };
     for (std::size_t i = 0; i < corners.size(); ++i) {
-        const Point onPage = texture ? texture->toPage(corners[i].texCoords) : Point{};
-        vertices[i] = {static_cast<float>(positions[i].x),
-                       static_cast<float>(positions[i].y),
-                       static_cast<float>(onPage.x),
-                       static_cast<float>(onPage.y),
-                       colours[i],
-                       vertices[i].slot};
+        fill(i, texture ? texture->toPage(corners[i].texCoords) : Point{});
     }
 }
 
+const Painter::Tint& Painter::tintFor(Colour colour, double alpha) {
+    // Not-a-number is never equal, so it is worked out each time, as it should be.
+    if (colour != _tint.colour || !(alpha == _tint.alpha)) {
+        const std::array<float, 4> exact = premultiplied(colour, alpha);
+        _tint = {.colour = colour, .alpha = alpha, .rgba = rounded(exact), .clear = exact[3] == 0};
+    }
+    return _tint;
+}
+
 void Painter::emit(const MeshQuad& quad, const Texture* texture, Smoothing smoothing) {
-    const auto vertices = _batcher.addQuad(pageOf(texture), smoothing);
+    const auto vertices = _batcher.addQuad(texture ? texture->page() : NO_PAGE, smoothing);
     for (std::size_t i = 0; i < quad.size(); ++i) {
         const MeshCorner& corner = quad[i];
         const Point onPage = texture ? texture->toPage(corner.texCoords) : Point{};

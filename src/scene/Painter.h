@@ -4,6 +4,8 @@
 #include "scene/QuadCutter.h"
 #include "scene/QuadShape.h"
 
+#include <limits>
+
 namespace scene {
 
 class Node;
@@ -43,6 +45,15 @@ private:
         platform::PixelRect clip;
     };
 
+    /// One colour and alpha for a whole quad, premultiplied and rounded.
+    struct Tint {
+        Colour colour = 0;
+        double alpha = std::numeric_limits<double>::quiet_NaN();
+        platform::Rgba rgba;
+        /// Whether it draws nothing when blended.
+        bool clear = false;
+    };
+
     /// Draws a node whose space is set up, under an alpha and the state it was entered from.
     void enter(Node& node, double alpha, const State& outer);
     void draw(const QuadShape& shape, const Texture* texture, Smoothing smoothing, const Matrix& toPixels,
@@ -51,8 +62,11 @@ private:
     void drawWhole(const QuadShape& shape, const Texture* texture, Smoothing smoothing, const Matrix& toPixels,
                    double alpha);
     void emit(const MeshQuad& quad, const Texture* texture, Smoothing smoothing);
+    /// Quads in a row nearly always share theirs, so the last one is kept.
+    const Tint& tintFor(Colour colour, double alpha);
 
     State _state;
+    Tint _tint;
     Batcher _batcher;
     std::vector<MeshQuad> _pieces;
 };

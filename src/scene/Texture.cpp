@@ -17,6 +17,7 @@ Texture::Texture(std::shared_ptr<TexturePage> page, const Rect& region, const st
         _content = {-whole.x / whole.width, -whole.y / whole.height, region.width / whole.width,
                     region.height / whole.height};
     }
+    _needsCutting = _content != Rect{0, 0, 1, 1} || _page->options().repeat;
 }
 
 TexturePtr Texture::fromBitmap(std::shared_ptr<const platform::Bitmap> bitmap, TextureOptions options) {

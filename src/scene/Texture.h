@@ -36,6 +36,8 @@ public:
     const Rect& region() const { return _region; }
     /// The part of the unit square of texture coordinates that was not trimmed away.
     const Rect& content() const { return _content; }
+    /// Whether what a quad shows of it must be cut down to the content, as with a trimmed region or a repeating page.
+    bool needsCutting() const { return _needsCutting; }
     /// From texture coordinates to fractions of the page.
     Point toPage(Point texCoords) const {
         return {_pageArea.x + texCoords.x * _pageArea.width, _pageArea.y + texCoords.y * _pageArea.height};
@@ -48,6 +50,7 @@ private:
     Rect _pageArea;
     double _width;
     double _height;
+    bool _needsCutting;
 };
 
 } // namespace scene

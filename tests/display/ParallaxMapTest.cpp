@@ -227,6 +227,33 @@ TEST_F(ParallaxMapTest, AHighPageComesAsTheScrollNearsItAndGoesOnceTheScrollIsWe
     EXPECT_EQ(scene::TexturePage::alive(), pagesBefore);
 }
 
+TEST_F(ParallaxMapTest, APageOfOneModeIsThereOnlyInThatMode) {
+    description.pageCount = 2;
+    description.texturePath = "sky";
+    description.pageModes = {0, 2};
+    description.layers = {picture("hill"), {.mode = 2, .image = "cloud"}, {.container = "front"}};
+    const auto map = makeMap();
+    map->setMode(-1);
+    load(*map);
+    map->update(0);
+    // With no mode chosen yet every page is loaded, and the first choice finds its own there.
+    map->setMode(2);
+    EXPECT_TRUE(map->hasPage(1));
+    EXPECT_EQ(layers(*map).size(), 3U);
+
+    map->setMode(1);
+    EXPECT_FALSE(map->hasPage(1));
+    EXPECT_EQ(layers(*map).size(), 2U);
+
+    map->setMode(2);
+    settle();
+    ASSERT_TRUE(map->hasPage(1));
+    const std::vector<ParallaxSprite*> built = layers(*map);
+    ASSERT_EQ(built.size(), 3U);
+    EXPECT_EQ(content(*built[1]).width(), 400);
+    EXPECT_EQ(built[2], map->getContainer("front"));
+}
+
 TEST_F(ParallaxMapTest, PicturesLetGoComeBackInTheirPlacesWithTheirDrift) {
     description.pageCount = 2;
     description.texturePath = "sky";

@@ -6,6 +6,8 @@
 #include "support/graphics/GraphicsFixture.h"
 #include "support/host/Errors.h"
 
+#include <limits>
+
 namespace scene {
 namespace {
 
@@ -122,6 +124,40 @@ TEST_F(DrawingTest, SeveralPagesShareADrawCallInTheirOrder) {
     stage.emplaceChild<Image>(solidTexture(9, 9, 0x123456));
     expectPixels({{4, 4, 0x123456}, {46, 4, GREEN}});
     EXPECT_EQ(media.drawCalls(), 2);
+}
+
+TEST_F(DrawingTest, OnlyQuadsThatCanShowAreSent) {
+    constexpr double NOT_A_NUMBER = std::numeric_limits<double>::quiet_NaN();
+    constexpr double FAR = std::numeric_limits<double>::infinity();
+    const struct {
+        Point corner;
+        double alpha;
+        bool sent;
+    } cases[] = {
+        {{10, 10}, 1, true},
+        {{NOT_A_NUMBER, 10}, 1, false},
+        {{10, NOT_A_NUMBER}, 1, false},
+        // Mapped to the target, infinity times the nothing of an upright transform has no value.
+        {{FAR, 10}, 1, false},
+        {{100, 10}, 1, true},
+        {{10, 10}, 0, false},
+        {{10, 10}, NOT_A_NUMBER, false},
+    };
+    for (const auto& one : cases) {
+        stage.removeChildren();
+        const auto quad = stage.emplaceChild<Quad>(10, 10, RED);
+        quad->corner(3).position = one.corner;
+        quad->setCornerAlphas(one.alpha);
+        // Wholly beside the target, whether it moves or not.
+        stage.emplaceChild<Quad>(10, 10)->setPosition(-20, 0);
+        stage.emplaceChild<Quad>(10, 10)->setPosition(0, 700);
+        const auto turned = stage.emplaceChild<Quad>(10, 10);
+        turned->setRotation(1);
+        turned->setX(900);
+        media.frame();
+        EXPECT_EQ(media.desktop().gpu().counts().quads, one.sent ? 1 : 0)
+            << one.corner.x << ", " << one.corner.y << " at " << one.alpha;
+    }
 }
 
 TEST_F(DrawingTest, MoreQuadsThanOneDrawHoldsAreAllDrawn) {

@@ -115,6 +115,46 @@ TEST_F(EngineTest, ANodeDisposedFromItsOwnCallbackLivesUntilTheFrameEnds) {
     EXPECT_TRUE(screen.expired() && child.expired());
 }
 
+TEST_F(EngineTest, EachFrameReachesTheListenersOfTheTreeAsItIsThenInItsOrder) {
+    const auto a = stage.emplaceChild<Container>();
+    const auto b = stage.emplaceChild<Quad>(10, 10);
+    const auto c = stage.emplaceChild<Quad>(10, 10);
+    const auto inner = a->emplaceChild<Quad>(10, 10);
+    const auto hear = [&](Node& node, char name) {
+        node.addEventListener(Node::ENTER_FRAME, [&log = log, name] { log += name; });
+    };
+    const auto frame = [&] {
+        media.frame();
+        log += '|';
+    };
+    hear(*a, 'a');
+    frame();
+    hear(*inner, 'i');
+    frame();
+    // One that starts to listen during a frame is first heard in the next.
+    bool once = true;
+    b->addEventListener(Node::ENTER_FRAME, [&] {
+        log += 'b';
+        if (std::exchange(once, false)) {
+            hear(*c, 'x');
+        }
+    });
+    frame();
+    frame();
+    stage.setChildIndex(*b, 0);
+    frame();
+    inner->removeFromParent();
+    a->removeEventListeners(Node::ENTER_FRAME);
+    frame();
+    stage.addChildAt(c, 0);
+    const auto d = std::make_shared<Quad>(1, 1);
+    hear(*d, 'd');
+    frame();
+    a->addChild(d);
+    frame();
+    EXPECT_EQ(log, "a|ai|aib|aibx|baix|bx|xb|xbd|");
+}
+
 TEST_F(EngineTest, MayBeDisposedFromATouch) {
     addButton()->addEventListener(Button::TRIGGERED, [&] { engine.dispose(); });
     media.tap({50, 50});

@@ -13,6 +13,7 @@ void ListenerTable::add(const Key& key, Listener listener) {
         entry = _entries.insert(entry, {key, std::make_shared<List>()});
     }
     entry->listeners->push_back(std::make_shared<const Listener>(std::move(listener)));
+    _additions.fetch_add(1, std::memory_order_relaxed);
 }
 
 void ListenerTable::remove(const Key& key, const ListenerId& id) {

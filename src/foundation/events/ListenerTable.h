@@ -2,6 +2,8 @@
 
 #include "foundation/events/Listener.h"
 
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -20,6 +22,9 @@ public:
     bool has(const Key& key) const;
     bool has(const Key& key, const ListenerId& id) const;
     std::size_t size() const;
+    /// Goes up with every listener added to any table, so that whoever looks for listeners in many places can tell
+    /// when the answer it found may have changed. Removals leave it.
+    static std::uint64_t additions() { return _additions.load(std::memory_order_relaxed); }
 
     /// Calls the listeners present now, oldest first. Allocates nothing.
     void call(const Key& key, Event& event, const void* datum) const;
@@ -31,6 +36,8 @@ private:
         Key key;
         std::shared_ptr<List> listeners;
     };
+
+    static inline std::atomic<std::uint64_t> _additions;
 
     std::vector<Entry> _entries;
 };
