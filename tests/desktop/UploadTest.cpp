@@ -1,8 +1,11 @@
+#include "desktop/media/GlTexture.h"
 #include "scene/Image.h"
 #include "support/graphics/GraphicsFixture.h"
 
+#include <GLES3/gl3.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -43,6 +46,10 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return arrivals > 0;
+    }
+
+    static unsigned nameOf(const TexturePtr& page) {
+        return static_cast<GlTexture&>(page->page()->gpuTexture()).name();
     }
 
     /// The stripes of a page of side 10 drawn at the stage's corner.
@@ -128,6 +135,63 @@ TEST_F(UploadTest, APageOnItsWayWhenTheContextIsLostIsStillCalledBackAndComesBac
     ASSERT_TRUE(media.runUntil([&] { return arrivals == 8; }, 5));
     EXPECT_TRUE(gpu().uploadsAreThreaded()) << "the new context has an uploader of its own";
     stage.emplaceChild<scene::Image>(pages.front());
+    expectStripes();
+}
+
+TEST_F(UploadTest, PagesLetGoAreEachDeletedOnceBesideTheFramesAndNoneIsLeft) {
+    for (const bool waits : {false, true}) {
+        SCOPED_TRACE(waits ? "uploads waited for" : "uploads on their own time");
+        gpu().useUploadContext([this](bool bind) { return media.desktop().surface().bindUploadContext(bind); }, waits);
+        int arrivals = 0;
+        // Sent, and made at once, as the game's pages and the portraits' targets are; drawn, as the game's are before
+        // their screen goes.
+        std::vector<TexturePtr> old{send(10, arrivals), send(10, arrivals), send(400, arrivals),
+                                    Texture::fromBitmap(support::stripes({RED, GREEN, BLUE}, 10))};
+        ASSERT_TRUE(media.runUntil([&] { return arrivals == 3; }, 30));
+        for (const TexturePtr& page : old) {
+            stage.emplaceChild<scene::Image>(page);
+        }
+        media.screenshot();
+        std::vector<unsigned> oldNames;
+        std::ranges::transform(old, std::back_inserter(oldNames), nameOf);
+        stage.removeChildren();
+        old.clear();
+        // Made while the others are still on their way out: a name deleted twice would take one of these with it.
+        const std::vector<TexturePtr> fresh{Texture::fromBitmap(support::stripes({RED, GREEN, BLUE}, 10)),
+                                            send(10, arrivals), send(10, arrivals)};
+        ASSERT_TRUE(media.runUntil([&] { return arrivals == 5 && gpu().texturesBeingDeleted() == 0; }, 30));
+        if (waits) {
+            EXPECT_EQ(gpu().texturesBeingDeleted(), 0U);
+        }
+        for (const TexturePtr& page : fresh) {
+            const unsigned name = nameOf(page);
+            EXPECT_EQ(glIsTexture(name), GL_TRUE);
+            std::erase(oldNames, name);
+        }
+        for (const unsigned name : oldNames) {
+            EXPECT_EQ(glIsTexture(name), GL_FALSE) << "texture " << name;
+        }
+        for (const TexturePtr& page : fresh) {
+            stage.removeChildren();
+            stage.emplaceChild<scene::Image>(page);
+            expectStripes();
+        }
+        stage.removeChildren();
+    }
+}
+
+TEST_F(UploadTest, APageLetGoJustBeforeTheContextIsLostLeavesTheNextContextWhole) {
+    uploadOnAThread();
+    int arrivals = 0;
+    TexturePtr gone = send(400, arrivals);
+    ASSERT_TRUE(runUntilArrived(arrivals));
+    gone.reset();
+    media.loseContext();
+    media.frame();
+    EXPECT_EQ(gpu().texturesBeingDeleted(), 0U);
+    const TexturePtr page = send(10, arrivals);
+    ASSERT_TRUE(media.runUntil([&] { return arrivals == 2; }, 30));
+    stage.emplaceChild<scene::Image>(page);
     expectStripes();
 }
 

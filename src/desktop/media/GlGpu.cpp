@@ -79,7 +79,7 @@ void GlGpu::useUploadContext(GlUploader::BindContext bind, bool waits, double pi
 }
 
 std::unique_ptr<platform::GpuTexture> GlGpu::createTexture(const Bitmap& bitmap, bool mipmaps) {
-    return std::make_unique<GlTexture>(bitmap, mipmaps, _pipeline);
+    return std::make_unique<GlTexture>(bitmap, mipmaps, _pipeline, _uploader);
 }
 
 std::unique_ptr<platform::GpuTexture> GlGpu::sendTexture(std::shared_ptr<const Bitmap> bitmap, bool mipmaps,

@@ -66,6 +66,8 @@ public:
     /// no thread for it; when uploads wait, for every texture sent so far.
     void deliverArrivals();
     bool uploadsAreThreaded() const { return _uploader && _uploader->threaded(); }
+    /// Textures let go that the uploads' thread has yet to delete.
+    std::size_t texturesBeingDeleted() const { return _uploader ? _uploader->retiring() : 0; }
 
     /// The whole window, opaque.
     platform::Bitmap readWindow();

@@ -28,8 +28,9 @@ int GlTexture::levelsFor(const platform::Bitmap& bitmap, bool mipmaps) {
     return mipmaps ? std::min(static_cast<int>(std::bit_width(static_cast<unsigned>(longSide))), MAX_LEVELS) : 1;
 }
 
-GlTexture::GlTexture(const platform::Bitmap& bitmap, bool mipmaps, std::weak_ptr<const void> context)
-    : _context(std::move(context)), _size{bitmap.width(), bitmap.height()}, _mipmaps(mipmaps) {
+GlTexture::GlTexture(const platform::Bitmap& bitmap, bool mipmaps, std::weak_ptr<const void> context,
+                     const std::shared_ptr<GlUploader>& uploader)
+    : _context(std::move(context)), _size{bitmap.width(), bitmap.height()}, _mipmaps(mipmaps), _uploader(uploader) {
     _name = GlUploader::makeTexture(bitmap, levelsFor(bitmap, mipmaps));
 }
 
@@ -48,9 +49,14 @@ GlTexture::~GlTexture() {
         _upload->onArrival = nullptr;
         _name = _upload->name;
     }
-    if (!lost()) {
-        glDeleteTextures(1, &_name);
+    if (lost()) {
+        return;
     }
+    // Freeing a large page's memory costs software rendering milliseconds that the frame has no use for.
+    if (const auto uploader = _uploader.lock(); uploader && uploader->retire(_name)) {
+        return;
+    }
+    glDeleteTextures(1, &_name);
 }
 
 bool GlTexture::arrived() const {

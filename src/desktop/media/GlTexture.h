@@ -8,8 +8,10 @@ namespace desktop {
 /// A GL texture, which may outlive its context, and may still be on its way to the GPU.
 class GlTexture final : public platform::GpuTexture {
 public:
-    /// `context` expires with the GL context. Throws MediaError for a picture that the GPU cannot hold.
-    GlTexture(const platform::Bitmap& bitmap, bool mipmaps, std::weak_ptr<const void> context);
+    /// `context` expires with the GL context. A texture is deleted on the thread of its context's `uploader`, if it
+    /// has one. Throws MediaError for a picture that the GPU cannot hold.
+    GlTexture(const platform::Bitmap& bitmap, bool mipmaps, std::weak_ptr<const void> context,
+              const std::shared_ptr<GlUploader>& uploader = nullptr);
     /// Made by the uploader, which the texture waits for when it is drawn before it has arrived.
     GlTexture(std::shared_ptr<GlUpload> upload, const std::shared_ptr<GlUploader>& uploader, platform::PixelSize size,
               bool mipmaps, std::weak_ptr<const void> context);

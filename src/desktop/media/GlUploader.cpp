@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 namespace desktop {
 
@@ -129,7 +130,10 @@ std::vector<std::shared_ptr<GlUpload>> GlUploader::pump(bool wait) {
         }
     }
     if (wait) {
-        _changed.wait(lock, [this] { return std::ranges::all_of(_sent, [](const auto& sent) { return sent->done; }); });
+        _changed.wait(lock, [this] {
+            return _retired.empty() && _deleting == 0 &&
+                   std::ranges::all_of(_sent, [](const auto& sent) { return sent->done; });
+        });
     }
     std::vector<std::shared_ptr<GlUpload>> arrived;
     std::erase_if(_sent, [&arrived](const std::shared_ptr<GlUpload>& sent) {
@@ -157,17 +161,41 @@ unsigned GlUploader::settle(GlUpload& upload) {
 }
 
 void GlUploader::abandon(GlUpload& upload) {
+    {
+        const std::scoped_lock lock(_mutex);
+        upload.abandoned = true;
+        upload.onArrival = nullptr;
+        if (upload.done && upload.name != 0) {
+            if (threaded() && !_stopping) {
+                _retired.push_back(upload.name);
+            } else {
+                glDeleteTextures(1, &upload.name);
+            }
+            upload.name = 0;
+        }
+        // What nobody began needs no making.
+        if (std::erase_if(_queue, [&upload](const auto& queued) { return queued.get() == &upload; }) > 0) {
+            upload.done = true;
+        }
+    }
+    _changed.notify_all();
+}
+
+bool GlUploader::retire(unsigned name) {
+    {
+        const std::scoped_lock lock(_mutex);
+        if (!threaded() || _stopping) {
+            return false;
+        }
+        _retired.push_back(name);
+    }
+    _changed.notify_all();
+    return true;
+}
+
+std::size_t GlUploader::retiring() {
     const std::scoped_lock lock(_mutex);
-    upload.abandoned = true;
-    upload.onArrival = nullptr;
-    if (upload.done && upload.name != 0) {
-        glDeleteTextures(1, &upload.name);
-        upload.name = 0;
-    }
-    // What nobody began needs no making.
-    if (std::erase_if(_queue, [&upload](const auto& queued) { return queued.get() == &upload; }) > 0) {
-        upload.done = true;
-    }
+    return _retired.size() + _deleting;
 }
 
 unsigned GlUploader::makeTexture(const platform::Bitmap& bitmap, int levels) {
@@ -188,6 +216,18 @@ unsigned GlUploader::makeTexture(const platform::Bitmap& bitmap, int levels) {
     return name;
 }
 
+void GlUploader::deleteRetired(std::unique_lock<std::mutex>& lock) {
+    const std::vector<unsigned> names = std::exchange(_retired, {});
+    _deleting = names.size();
+    lock.unlock();
+    glDeleteTextures(static_cast<GLsizei>(names.size()), names.data());
+    // Nothing else the thread does may wait for the deletion to reach the driver.
+    glFlush();
+    lock.lock();
+    _deleting = 0;
+    _changed.notify_all();
+}
+
 void GlUploader::makeNow(GlUpload& upload) {
     upload.name = makeTexture(*upload.bitmap, upload.levels);
     upload.done = true;
@@ -205,7 +245,12 @@ void GlUploader::work(const BindContext& bind, std::promise<bool>& started) {
     }
     std::unique_lock lock(_mutex);
     while (true) {
-        _changed.wait(lock, [this] { return _stopping || !_queue.empty(); });
+        _changed.wait(lock, [this] { return _stopping || !_queue.empty() || !_retired.empty(); });
+        // A screen that goes lets its pages go before the next one sends its own, whose memory they then make room for.
+        if (!_retired.empty()) {
+            deleteRetired(lock);
+            continue;
+        }
         if (_stopping) {
             break;
         }

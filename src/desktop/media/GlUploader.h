@@ -28,10 +28,11 @@ struct GlUpload {
     bool abandoned = false;
 };
 
-/// Makes textures from pictures away from the frames that show them. With a GL context of its own that shares its
-/// objects with the main one, it works on a thread of its own: setting up a large texture's storage costs software
-/// rendering as long as a frame, for the memory that it zeroes. Without one it works on the main thread, between
-/// frames, up to a number of pixels a frame or a single picture.
+/// Makes textures from pictures away from the frames that show them, and deletes them there. With a GL context of its
+/// own that shares its objects with the main one, it works on a thread of its own: setting up a large texture's storage
+/// costs software rendering as long as a frame, for the memory that it zeroes, and handing a screen's pages back to
+/// the system as long again. Without one it makes them on the main thread, between frames, up to a number of pixels a
+/// frame or a single picture.
 class GlUploader {
 public:
     /// Makes the uploader's context current on the calling thread, or none with false as the thread ends; answers
@@ -58,9 +59,15 @@ public:
     unsigned settle(GlUpload& upload);
     /// Its texture goes before arriving: what is or will be made of it is deleted.
     void abandon(GlUpload& upload);
+    /// Deletes a texture of the shared context on the thread, once it has finished what it was making; false when
+    /// there is no thread, or it is stopping, and the caller deletes the texture itself.
+    bool retire(unsigned name);
+    /// Textures retired and not yet deleted.
+    std::size_t retiring();
 
-    /// Stops the thread, after the upload that it is making. What it had not begun is made now on the main thread with
-    /// `makeTheRest`, or else done with no texture. Answers what was sent and not yet answered by pump, which is done.
+    /// Stops the thread, after the upload that it is making and the deletions that it was asked for. What it had not
+    /// begun is made now on the main thread with `makeTheRest`, or else done with no texture. Answers what was sent and
+    /// not yet answered by pump, which is done.
     std::vector<std::shared_ptr<GlUpload>> stop(bool makeTheRest);
 
     /// Makes the texture in the current context, its smaller levels included.
@@ -69,6 +76,8 @@ public:
 private:
     void work(const BindContext& bind, std::promise<bool>& started);
     void makeNow(GlUpload& upload);
+    /// On the thread, with the lock held, which it lets go meanwhile.
+    void deleteRetired(std::unique_lock<std::mutex>& lock);
 
     bool _waits;
     double _pixelsPerFrame;
@@ -78,6 +87,9 @@ private:
     std::deque<std::shared_ptr<GlUpload>> _queue;
     /// Sent and not yet answered by pump.
     std::vector<std::shared_ptr<GlUpload>> _sent;
+    /// Names to delete, and how many of them the thread is deleting now.
+    std::vector<unsigned> _retired;
+    std::size_t _deleting = 0;
     bool _stopping = false;
     std::thread _thread;
 };
