@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <deque>
+#include <functional>
 #include <future>
 #include <utility>
 
@@ -19,12 +20,16 @@ public:
     using Weigh = double (*)(const Resource& resource);
 
     explicit BackgroundDecoder(Function function) : _function(function) {}
+    /// Shares a resource as it comes out of the function, as with a way of its own to be freed.
+    using Share = std::function<std::shared_ptr<Resource>(Resource&& resource)>;
+
     /// A frame then receives resources of no more than that weight in all, or else a single one.
-    BackgroundDecoder(Function function, Weigh weigh, double weightPerFrame)
-        : _function(function), _weigh(weigh), _weightPerFrame(weightPerFrame) {}
+    BackgroundDecoder(Function function, Weigh weigh, double weightPerFrame, Share share = nullptr)
+        : _function(function), _weigh(weigh), _weightPerFrame(weightPerFrame), _share(std::move(share)) {}
 
     std::shared_ptr<Resource> decode(std::span<const std::uint8_t> bytes, const std::string& name) override {
-        return std::make_shared<Resource>(_function(bytes, name));
+        Resource resource = _function(bytes, name);
+        return _share ? _share(std::move(resource)) : std::make_shared<Resource>(std::move(resource));
     }
 
     std::shared_ptr<void> decodeLater(std::vector<std::uint8_t> bytes, std::string name, Done done) override {
@@ -89,6 +94,7 @@ private:
     Function _function;
     Weigh _weigh = nullptr;
     double _weightPerFrame = 0;
+    Share _share;
     std::deque<Job> _jobs;
 };
 

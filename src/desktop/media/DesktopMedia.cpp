@@ -8,6 +8,8 @@
 #include <time.h>
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 namespace desktop {
 
@@ -60,6 +62,8 @@ double mainThreadSeconds() {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
+constexpr double BYTES_PER_PIXEL = 4;
+
 double pixelsOf(const platform::Bitmap& bitmap) {
     return static_cast<double>(bitmap.width()) * bitmap.height();
 }
@@ -77,7 +81,13 @@ DesktopMedia::DesktopMedia(const MediaOptions& options)
       _window(_surface, options.screen, [this] { rebuildContext(); }),
       _nativeLayer(_gpu),
       _audio(_headless ? OpenAlAudio::Output::Loopback : OpenAlAudio::Output::Speakers),
-      _images(decodeForGpu, pixelsOf, PIXELS_RECEIVED_A_FRAME),
+      _images(decodeForGpu, pixelsOf, PIXELS_RECEIVED_A_FRAME,
+              [this](platform::Bitmap&& bitmap) {
+                  // A smaller picture lies in the heap, where freeing it costs next to nothing.
+                  return pixelsOf(bitmap) * BYTES_PER_PIXEL < SEPARATE_BLOCK_BYTES
+                             ? std::make_shared<platform::Bitmap>(std::move(bitmap))
+                             : _freeing.share(std::move(bitmap));
+              }),
       _sounds(decodeSound),
       _scope({_window, _nativeLayer, _gpu, _audio, _images, _sounds}) {
     [[maybe_unused]] static const bool keptApart = keepBigBlocksApart();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "desktop/media/BackgroundDecoder.h"
+#include "desktop/media/FreeingThread.h"
 #include "desktop/media/GlGpu.h"
 #include "desktop/media/GlNativeLayer.h"
 #include "desktop/media/HeapTrimmer.h"
@@ -37,6 +38,8 @@ public:
     GlGpu& gpu() { return _gpu; }
     OpenAlAudio& audio() { return _audio; }
     HeapTrimmer& trimmer() { return _trimmer; }
+    /// Where decoded pictures large enough to be blocks of their own are freed.
+    FreeingThread& freeing() { return _freeing; }
 
 private:
     void rebuildContext();
@@ -47,6 +50,8 @@ private:
     void warmUpWhenQuiet(double frameSeconds);
 
     bool _headless;
+    /// First, so that it stops last, once nothing is left to hand it anything.
+    FreeingThread _freeing;
     SdlSurface _surface;
     GlGpu _gpu;
     SdlWindow _window;
