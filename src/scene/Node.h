@@ -41,16 +41,31 @@ public:
 
     double pivotX() const { return _pivot.x; }
     double pivotY() const { return _pivot.y; }
-    void setPivotX(double x) { _pivot.x = x, noteTransform(); }
-    void setPivotY(double y) { _pivot.y = y, noteTransform(); }
-    void setPivot(double x, double y) { _pivot = {x, y}, noteTransform(); }
+    void setPivotX(double x) {
+        _pivot.x = x;
+        noteTransform();
+    }
+    void setPivotY(double y) {
+        _pivot.y = y;
+        noteTransform();
+    }
+    void setPivot(double x, double y) {
+        _pivot = {x, y};
+        noteTransform();
+    }
     /// Puts the pivot in the middle of the node's own bounds.
     void centrePivot();
 
     double scaleX() const { return _scale.x; }
     double scaleY() const { return _scale.y; }
-    virtual void setScaleX(double scale) { _scale.x = scale, noteTransform(); }
-    virtual void setScaleY(double scale) { _scale.y = scale, noteTransform(); }
+    virtual void setScaleX(double scale) {
+        _scale.x = scale;
+        noteTransform();
+    }
+    virtual void setScaleY(double scale) {
+        _scale.y = scale;
+        noteTransform();
+    }
     void setScale(double scale);
 
     /// Radians, clockwise, kept within -pi..pi.
