@@ -17,6 +17,7 @@ constexpr std::size_t CACHE_LINE = 64;
 
 void fetchAhead(const Node& node) {
     const auto* start = reinterpret_cast<const char*>(&node);
+#pragma GCC unroll 8
     for (std::size_t offset = 0; offset < FETCHED_BYTES; offset += CACHE_LINE) {
         __builtin_prefetch(start + offset);
     }

@@ -56,7 +56,7 @@ double higher(double a, double b) {
     return b > a ? b : a;
 }
 
-bool liesOutside(const std::array<Point, 4>& corners, const platform::PixelRect& area) {
+inline bool liesOutside(const std::array<Point, 4>& corners, const platform::PixelRect& area) {
     const auto& [a, b, c, d] = corners;
     // A quad with a corner at NaN has no place, so it lies outside too. Without one, the order of the comparisons
     // below does not matter.
@@ -214,8 +214,14 @@ void Painter::drawWhole(const QuadShape& shape, const Texture* texture, Smoothin
         vertex.v = static_cast<float>(onPage.y);
         vertex.colour = colours[uniform ? 0 : i];
     };
+    if (!texture) {
+        for (std::size_t i = 0; i < corners.size(); ++i) {
+            fill(i, {});
+        }
+        return;
+    }
     for (std::size_t i = 0; i < corners.size(); ++i) {
-        fill(i, texture ? texture->toPage(corners[i].texCoords) : Point{});
+        fill(i, texture->toPage(corners[i].texCoords));
     }
 }
 
