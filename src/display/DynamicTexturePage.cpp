@@ -5,6 +5,7 @@
 #include "foundation/util/Numbers.h"
 
 #include <algorithm>
+#include <string>
 
 namespace zintar::display {
 
@@ -12,6 +13,9 @@ using scene::AtlasRegion;
 using zintar::assets::Asset;
 
 namespace {
+
+/// Tells the templates of pages apart, so that each is decoded for its page alone.
+int nextTemplateCopy = 0;
 
 std::string partName(std::string_view path) {
     const std::size_t slash = path.rfind('/');
@@ -47,7 +51,7 @@ void DynamicTexturePage::dispose() {
 }
 
 void DynamicTexturePage::onInitialized() {
-    request(_template);
+    request(_template, "image;copy" + std::to_string(++nextTemplateCopy));
     for (auto& [name, part] : _subPages) {
         request(part);
     }
@@ -65,9 +69,9 @@ void DynamicTexturePage::onLoadComplete() {
     _subPages.clear();
 }
 
-void DynamicTexturePage::request(SubPage& page) {
+void DynamicTexturePage::request(SubPage& page, const std::string& imageType) {
     page.xml = requestAsset("xml:" + page.descriptionPath());
-    page.bmp = requestAsset("image:" + page.uri);
+    page.bmp = requestAsset(imageType + ":" + page.uri);
     for (Asset* asset : {page.xml.get(), page.bmp.get()}) {
         _arrivals.addEventListener(*asset, Asset::LOADED, this, &DynamicTexturePage::composeOnceArrived);
     }
@@ -94,7 +98,8 @@ void DynamicTexturePage::release(SubPage& page) {
 
 void DynamicTexturePage::compose() {
     const std::vector<AtlasRegion> templateRegions = _template.regions();
-    const auto picture = std::make_shared<platform::Bitmap>(_template.picture());
+    // The template's picture is this page's own, and nothing else draws it.
+    const std::shared_ptr<platform::Bitmap> picture = _template.bmp->data<platform::Bitmap>();
     std::vector<AtlasRegion> regions;
 
     for (const auto& [name, part] : _subPages) {

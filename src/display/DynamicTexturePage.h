@@ -12,7 +12,8 @@ namespace zintar::display {
 /// An atlas composed at run time: each part page is copied into the template's slot that is named like the part's file.
 /// Owned by a loadable sprite, it is ready before that sprite's onLoadComplete. It is composed as soon as its own
 /// pictures are in, so that the pages of a screen, which arrive over several frames, are not all composed and uploaded
-/// in the one frame that ends the screen's load.
+/// in the one frame that ends the screen's load. Each page decodes a template of its own and composes in it: a copy
+/// of a shared one would cost the main thread the faults of a fresh page of memory, milliseconds for a large one.
 class DynamicTexturePage : public zintar::assets::Loader {
 public:
     /// The URIs are paths of pictures, each with its ".xml" beside it. Of two parts of one name the later is used.
@@ -41,7 +42,7 @@ private:
         std::shared_ptr<zintar::assets::Asset> bmp{};
     };
 
-    void request(SubPage& page);
+    void request(SubPage& page, const std::string& imageType = "image");
     void release(SubPage& page);
     bool hasArrived(const SubPage& page) const;
     void composeOnceArrived();

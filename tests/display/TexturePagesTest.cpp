@@ -90,6 +90,22 @@ TEST_F(TexturePagesTest, EachPartIsCopiedIntoItsSlotAndClippedToItsPictureAndThe
     EXPECT_EQ(app().assetManager().assetCount(), 0U);
 }
 
+TEST_F(TexturePagesTest, PagesOfOneTemplateLoadedTogetherEachComposeInAPictureOfTheirOwn) {
+    // As a race's figures are, all in the one load.
+    std::vector<std::shared_ptr<DynamicTexturePage>> pages;
+    for (const char* part : {"parts/hair.png", "parts/hat.png"}) {
+        pages.push_back(std::make_shared<DynamicTexturePage>("template.png", std::vector<std::string>{part}, false));
+        pages.back()->initialize(app().assetManager());
+    }
+    app().assetManager().beginLoad();
+    ASSERT_TRUE(media.runUntil([&] { return pages[0]->getTextureAtlas() && pages[1]->getTextureAtlas(); }, 5));
+    stage.emplaceChild<scene::Image>(pages[0]->getTextureAtlas()->texture());
+    stage.emplaceChild<scene::Image>(pages[1]->getTextureAtlas()->texture())->setY(100);
+    expectPixels({{25, 5, GREEN}, {36, 11, RED}, {25, 105, RED}, {36, 111, BLUE}});
+    app().assetManager().purgeUnusedAssets();
+    EXPECT_EQ(app().assetManager().assetCount(), 0U);
+}
+
 TEST_F(TexturePagesTest, APartWithoutASlotIsAnError) {
     EXPECT_EQ(support::errorOf([&] { compose({"parts/hair.png", "parts/shoe.png"}); }),
               "Template 'template.xml' has no slot 'shoe'");
