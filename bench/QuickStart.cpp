@@ -5,6 +5,7 @@
 // before it, so its wall time counts the decoding too; the main thread's processor time is the work that holds a frame
 // up once decoding goes on beside it, as it does in the game.
 
+#include "foundation/util/ProcessorClock.h"
 #include "models/Models.h"
 #include "models/game_modes/GameMode.h"
 #include "support/game/GameDriver.h"
@@ -14,15 +15,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <ctime>
 
 namespace {
-
-double processorSeconds(clockid_t clock = CLOCK_PROCESS_CPUTIME_ID) {
-    timespec now{};
-    clock_gettime(clock, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
-}
 
 struct Worst {
     double wallMs = 0;
@@ -33,12 +27,12 @@ struct Worst {
 void runTimed(support::GameDriver& game, const std::function<bool()>& condition, Worst& worst, double seconds = 60) {
     for (int frame = 0; frame < seconds * 60 && !condition(); ++frame) {
         const auto start = std::chrono::steady_clock::now();
-        const double threadStart = processorSeconds(CLOCK_THREAD_CPUTIME_ID);
+        const double threadStart = zintar::util::threadProcessorSeconds();
         game.frame();
         worst.wallMs = std::max(
             worst.wallMs, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         worst.mainThreadMs =
-            std::max(worst.mainThreadMs, (processorSeconds(CLOCK_THREAD_CPUTIME_ID) - threadStart) * 1000);
+            std::max(worst.mainThreadMs, (zintar::util::threadProcessorSeconds() - threadStart) * 1000);
     }
 }
 
@@ -49,16 +43,16 @@ void count(benchmark::State& state, const std::string& stop, const Worst& worst)
 
 void QuickStart(benchmark::State& state) {
     for ([[maybe_unused]] auto once : state) {
-        const double startCpu = processorSeconds();
-        const double startThreadCpu = processorSeconds(CLOCK_THREAD_CPUTIME_ID);
+        const double startCpu = zintar::util::processProcessorSeconds();
+        const double startThreadCpu = zintar::util::threadProcessorSeconds();
         Worst title;
         support::GameDriver game;
         // Opening the window and the first frames, which with software rendering compile its shaders.
-        state.counters["main_thread_ms_launch"] = (processorSeconds(CLOCK_THREAD_CPUTIME_ID) - startThreadCpu) * 1000;
+        state.counters["main_thread_ms_launch"] = (zintar::util::threadProcessorSeconds() - startThreadCpu) * 1000;
         // The process's time includes the software renderer's threads and the decoder's; the main thread's does not.
         runTimed(game, [&] { return game.findText("Tap to start") != nullptr; }, title);
-        state.counters["cpu_s_to_title"] = processorSeconds() - startCpu;
-        state.counters["main_thread_cpu_s_to_title"] = processorSeconds(CLOCK_THREAD_CPUTIME_ID) - startThreadCpu;
+        state.counters["cpu_s_to_title"] = zintar::util::processProcessorSeconds() - startCpu;
+        state.counters["main_thread_cpu_s_to_title"] = zintar::util::threadProcessorSeconds() - startThreadCpu;
         state.counters["rss_mb_title"] = support::residentMegabytes();
         state.counters["texture_mb_title"] = support::textureMegabytes();
         count(state, "title", title);

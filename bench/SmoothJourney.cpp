@@ -14,6 +14,7 @@
 #include "controls/map/PuzzleSign.h"
 #include "controls/map/ResultFlash.h"
 #include "foundation/localization/Locale.h"
+#include "foundation/util/ProcessorClock.h"
 #include "models/Ids.h"
 #include "models/Models.h"
 #include "models/game_modes/GameMode.h"
@@ -32,7 +33,6 @@
 
 #include <algorithm>
 #include <array>
-#include <ctime>
 #include <iostream>
 #include <map>
 #include <sstream>
@@ -50,12 +50,6 @@ constexpr int TEXT_GOT_IT = 1018;
 constexpr int TEXT_CLOSE = 1020;
 /// Game seconds of each race once its countdown is over.
 constexpr double RACE_SECONDS = 15;
-
-double threadMilliseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1000 + static_cast<double>(now.tv_nsec) / 1e6;
-}
 
 /// The frames of one layout's road, each counted under the stretch of the road that it fell in.
 struct Road {
@@ -282,12 +276,12 @@ void print(const std::string& layout, const Road& road) {
 /// Walks the road in one layout.
 Road walk(Device device) {
     Road road;
-    const double start = threadMilliseconds();
+    const double start = zintar::util::threadProcessorSeconds() * 1000;
     GameDriver game({.device = device, .config = R"({"puzzle_mode": {"airship_odds": {"normal": 0}}})"});
     game.setRasterising(true);
     // The loading screen takes the host's splash down once it stands in its place.
     const auto splashShown = [&] { return game.isOnScreen("loading") || game.isOnScreen("title"); };
-    road.launchMs = threadMilliseconds() - start;
+    road.launchMs = zintar::util::threadProcessorSeconds() * 1000 - start;
     bool launched = splashShown();
     game.watchFrames([&](double milliseconds) {
         if (!launched) {

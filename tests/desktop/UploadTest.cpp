@@ -17,9 +17,9 @@ using scene::Texture;
 using scene::TexturePtr;
 using support::isColour;
 
-constexpr Colour RED = 0xFF0000;
-constexpr Colour GREEN = 0x00FF00;
-constexpr Colour BLUE = 0x0000FF;
+using support::BLUE;
+using support::GREEN;
+using support::RED;
 
 /// Sent pages as the game makes them, though here they are not waited for: each test chooses how they travel.
 class UploadTest : public support::GraphicsFixture {

@@ -13,9 +13,9 @@ namespace {
 using scene::Colour;
 using support::isColour;
 
-constexpr Colour RED = 0xFF0000;
-constexpr Colour GREEN = 0x00FF00;
-constexpr Colour BLUE = 0x0000FF;
+using support::BLUE;
+using support::GREEN;
+using support::RED;
 /// More than there are kinds of draw to build.
 constexpr int MAX_WARM_UPS = 100;
 

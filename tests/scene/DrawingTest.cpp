@@ -14,9 +14,9 @@ namespace {
 using support::isColour;
 using support::solidTexture;
 
-constexpr Colour RED = 0xFF0000;
-constexpr Colour GREEN = 0x00FF00;
-constexpr Colour BLUE = 0x0000FF;
+using support::BLUE;
+using support::GREEN;
+using support::RED;
 
 class DrawingTest : public support::GraphicsFixture {
 protected:

@@ -2,10 +2,10 @@
 
 #include "desktop/media/PngCodec.h"
 #include "desktop/media/SoundCodec.h"
+#include "foundation/util/ProcessorClock.h"
 #include "platform/Host.h"
 
 #include <malloc.h>
-#include <time.h>
 
 #include <algorithm>
 #include <memory>
@@ -56,12 +56,6 @@ constexpr double BUSY_FRAME_SECONDS = 0.008;
 constexpr double QUIET_FRAME_SECONDS = 0.002;
 constexpr int QUIET_FRAMES_BEFORE_WARM_UP = 20;
 
-double mainThreadSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
-}
-
 constexpr double BYTES_PER_PIXEL = 4;
 
 double pixelsOf(const platform::Bitmap& bitmap) {
@@ -95,7 +89,7 @@ DesktopMedia::DesktopMedia(const MediaOptions& options)
 }
 
 void DesktopMedia::runFrame() {
-    const double start = mainThreadSeconds();
+    const double start = zintar::util::threadProcessorSeconds();
     _window.guard([] { platform::host().pump(); });
     _window.guard([this] { _images.pump(_headless); });
     _window.guard([this] { _gpu.deliverArrivals(); });
@@ -103,7 +97,7 @@ void DesktopMedia::runFrame() {
     _window.guard([this] { _audio.pump(); });
     _window.guard([this] { _window.pollEvents(); });
     paint([this] { _window.guard([this] { _window.sendFrame(); }); });
-    const double frameSeconds = mainThreadSeconds() - start;
+    const double frameSeconds = zintar::util::threadProcessorSeconds() - start;
     warmUpWhenQuiet(frameSeconds);
     returnFreeMemory(frameSeconds);
 }

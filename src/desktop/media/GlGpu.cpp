@@ -29,8 +29,8 @@ struct TexturePassDraw {
     PixelSize source;
 };
 
-/// What the race's portraits are drawn with: each region is made transparent, then a figure is drawn into it from its
-/// mipmapped page, smoothly.
+/// The kinds of draw that the game makes into a texture: a region is made transparent, then pictures are drawn into it
+/// from their mipmapped page, smoothly.
 constexpr std::array<TexturePassDraw, 2> TEXTURE_PASS_DRAWS{{
     {.blend = false, .source = {}},
     {.blend = true, .source = {8, 8}},

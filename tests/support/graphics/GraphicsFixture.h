@@ -21,6 +21,11 @@ protected:
     scene::Stage& stage = engine.stage();
 };
 
+/// Plain colours that a test can tell apart in a single pixel.
+inline constexpr scene::Colour RED = 0xFF0000;
+inline constexpr scene::Colour GREEN = 0x00FF00;
+inline constexpr scene::Colour BLUE = 0x0000FF;
+
 /// Whether a pixel is that colour and alpha, give or take rounding: `EXPECT_TRUE(isColour(pixel, 0xFF0000))`.
 ::testing::AssertionResult isColour(platform::Rgba pixel, scene::Colour colour, int alpha = 255);
 

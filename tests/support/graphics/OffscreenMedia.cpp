@@ -2,13 +2,13 @@
 
 #include "desktop/media/PngCodec.h"
 #include "desktop/media/SdlKeys.h"
+#include "foundation/util/ProcessorClock.h"
 #include "scene/Engine.h"
 
 #include <SDL.h>
 
 #include <algorithm>
 #include <cmath>
-#include <ctime>
 #include <fstream>
 
 namespace support {
@@ -23,12 +23,6 @@ void push(SDL_Event event) {
 
 void pushWindowEvent(SDL_WindowEventID what) {
     push({.window = {.type = SDL_WINDOWEVENT, .event = static_cast<Uint8>(what)}});
-}
-
-double threadMilliseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1000 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
 Sint32 nearest(double value) {
@@ -59,9 +53,9 @@ void OffscreenMedia::frame(double milliseconds) {
         _media.runFrame();
         return;
     }
-    const double start = threadMilliseconds();
+    const double start = zintar::util::threadProcessorSeconds() * 1000;
     _media.runFrame();
-    _watcher(threadMilliseconds() - start);
+    _watcher(zintar::util::threadProcessorSeconds() * 1000 - start);
 }
 
 void OffscreenMedia::recordMix(bool on) {

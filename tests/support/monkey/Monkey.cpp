@@ -2,6 +2,7 @@
 
 #include "app/Config.h"
 #include "controls/map/MapWizard.h"
+#include "foundation/util/ProcessorClock.h"
 #include "models/Models.h"
 #include "models/game_modes/GameMode.h"
 #include "scene/Engine.h"
@@ -12,7 +13,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <ctime>
 #include <numeric>
 #include <ostream>
 
@@ -48,12 +48,6 @@ constexpr int KEYS[] = {platform::key::SPACE,
 scene::Point middleOf(const scene::Node& node) {
     const scene::Rect box = node.getBounds(nullptr);
     return {box.x + box.width / 2, box.y + box.height / 2};
-}
-
-double threadSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
 bool onStage(scene::Point point) {
@@ -133,11 +127,12 @@ void Monkey::frame() {
         milliseconds = uniform(500, LONGEST_MS);
     }
     const auto start = std::chrono::steady_clock::now();
-    const double workStart = threadSeconds();
+    const double workStart = zintar::util::threadProcessorSeconds();
     _game.frame(milliseconds);
     const double wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     _tally.slowestFrameMs = std::max(_tally.slowestFrameMs, wallMs);
-    _tally.slowestFrameWorkMs = std::max(_tally.slowestFrameWorkMs, (threadSeconds() - workStart) * 1000);
+    _tally.slowestFrameWorkMs =
+        std::max(_tally.slowestFrameWorkMs, (zintar::util::threadProcessorSeconds() - workStart) * 1000);
     _tally.gameSeconds += milliseconds / 1000;
     ++_tally.frames;
     observe();
