@@ -169,13 +169,14 @@ TEST_F(CampaignTest, EveryStoryLineHasItsTextAndItsSpeaker) {
 }
 
 TEST_F(CampaignTest, TheMapsOwnTextsExist) {
-    for (const int id : {1017, 2152, 2002, 2200, 2201, 2204, 2205, 2206, 2207, 2300, 2301, 2302, 2303, 2304, 10650,
-                         10651, 10652, 10653, 10654}) {
+    for (const int id : {1017, 2152, 2002, 2200, 2201, 2204,  2205,  2206,  2207,  2300, 2301,
+                         2302, 2303, 2304, 2305, 2306, 10650, 10651, 10652, 10653, 10654}) {
         EXPECT_FALSE(Locale::text(id).empty()) << id;
     }
-    // Joined to numbers without blanks, so they carry their own.
-    for (const int id : {2300, 2301, 2302, 2303, 10652, 10654}) {
-        EXPECT_EQ(Locale::text(id).front(), ' ') << id;
+    // Joined to numbers without blanks, so they carry their own: a no-break space, which keeps the number with its
+    // word.
+    for (const int id : {2300, 2301, 2302, 2303, 2305, 2306, 10652, 10654}) {
+        EXPECT_TRUE(Locale::text(id).starts_with("\u00a0")) << id;
     }
     for (const int id : {10651, 10653}) {
         EXPECT_EQ(Locale::text(id).back(), ' ') << id;

@@ -295,7 +295,8 @@ TEST(MapTutorialTest, TheFirstHookThatAppliesIsSet) {
 }
 
 TEST(MapResultsTest, NotesComeInTheFlashOrderWithTheirOwnTexts) {
-    zintar::config::Config texts(R"({"t": [[2300, " bonus!"], [2301, " coins"], [2302, " gem"], [2303, " gems"]]})");
+    zintar::config::Config texts(R"({"t": [[2300, " bonus coins!"], [2301, " coins"], [2302, " gem"], [2303, " gems"],
+                                           [2305, " bonus gem!"], [2306, " bonus gems!"]]})");
     zintar::localization::Locale::initialize(texts.data());
 
     const std::vector<ResultNote> notes =
@@ -303,13 +304,16 @@ TEST(MapResultsTest, NotesComeInTheFlashOrderWithTheirOwnTexts) {
     ASSERT_EQ(notes.size(), 3);
     EXPECT_EQ(notes[0].text, "12 coins");
     EXPECT_EQ(notes[0].icon, "currency_coins");
-    EXPECT_EQ(notes[1].text, "3 bonus!");
+    // Each bonus names its currency.
+    EXPECT_EQ(notes[1].text, "3 bonus gems!");
     EXPECT_EQ(notes[1].icon, "currency_premium");
     EXPECT_EQ(notes[2].text, "1 gem");
 
     const std::vector<ResultNote> coins = resultNotes({.coinBonus = 50, .gemPopped = 4});
     ASSERT_EQ(coins.size(), 2);
+    EXPECT_EQ(coins[0].text, "50 bonus coins!");
     EXPECT_EQ(coins[0].icon, "currency_coins");
+    EXPECT_EQ(resultNotes({.gemBonus = 1}).front().text, "1 bonus gem!");
     EXPECT_EQ(coins[1].text, "4 gems");
     EXPECT_TRUE(resultNotes({}).empty());
     zintar::localization::Locale::dispose();

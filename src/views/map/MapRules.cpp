@@ -11,9 +11,11 @@ namespace {
 using zintar::localization::Locale;
 
 constexpr int TEXT_COINS_POPPED = 2301;
-constexpr int TEXT_BONUS = 2300;
+constexpr int TEXT_COIN_BONUS = 2300;
 constexpr int TEXT_ONE_GEM = 2302;
 constexpr int TEXT_GEMS = 2303;
+constexpr int TEXT_ONE_GEM_BONUS = 2305;
+constexpr int TEXT_GEM_BONUS = 2306;
 constexpr int FULL_STARS = 3;
 constexpr int STAND_SIGN = 3;
 constexpr int TUTORIAL_MASCOTS = 2;
@@ -238,9 +240,10 @@ std::vector<ResultNote> resultNotes(const Earnings& earnings) {
         notes.push_back(note(earnings.coinPopped, TEXT_COINS_POPPED, "currency_coins"));
     }
     if (earnings.gemBonus > 0) {
-        notes.push_back(note(earnings.gemBonus, TEXT_BONUS, "currency_premium"));
+        notes.push_back(
+            note(earnings.gemBonus, earnings.gemBonus > 1 ? TEXT_GEM_BONUS : TEXT_ONE_GEM_BONUS, "currency_premium"));
     } else if (earnings.coinBonus > 0) {
-        notes.push_back(note(earnings.coinBonus, TEXT_BONUS, "currency_coins"));
+        notes.push_back(note(earnings.coinBonus, TEXT_COIN_BONUS, "currency_coins"));
     }
     if (earnings.gemPopped > 0) {
         notes.push_back(
