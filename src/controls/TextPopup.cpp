@@ -1,5 +1,7 @@
 #include "controls/TextPopup.h"
 
+#include <algorithm>
+
 namespace controls {
 
 namespace {
@@ -12,11 +14,12 @@ struct TextPopup::Motion {
     static Motion of(AnimationType type) {
         switch (type) {
         case ANIMATION_SWOOP_IN:
-            return {scene::ease::inOutBack, 1.2, 50, 0.8, -50, 0.5};
+            return {scene::ease::inOutBack, 1.2, 50, 0.8, -50, 0.5, 0};
         case ANIMATION_QUICK:
-            return {scene::ease::inOut, 0.5, 20, 0.5, -20, 0.7};
+            return {scene::ease::inOut, 0.5, 20, 0.5, -20, 0.7, 0};
         default:
-            return {scene::ease::inOutBack, 1.2, 250, 0.8, -350, 0.5};
+            // From far below, where the driver, the clock and the badges stand: it shows only for the last half.
+            return {scene::ease::inOutBack, 1.2, 250, 0.8, -350, 0.5, 0.5};
         }
     }
 
@@ -26,6 +29,8 @@ struct TextPopup::Motion {
     double outTime;
     double endY;
     double endScale;
+    /// The share of the rise in that the word stays unseen, before it fades in over the rest.
+    double unseenShare;
 };
 
 void TextPopup::trigger(scene::TexturePtr texture, AnimationType animationType, bool override) {
@@ -43,9 +48,17 @@ void TextPopup::trigger(scene::TexturePtr texture, AnimationType animationType, 
     _text->setY(motion.startY);
     _text->setAlpha(0);
     _text->setScale(START_SCALE);
-    startTween(motion.inTime, motion.easing).moveTo(0, 0).scaleTo(1).fadeTo(1).onComplete([this, motion] {
-        leave(motion);
-    });
+    _rise = 0;
+    startTween(motion.inTime, motion.easing)
+        .moveTo(0, 0)
+        .scaleTo(1)
+        .animate([this] { return _rise; },
+                 [this, unseen = motion.unseenShare](double rise) {
+                     _rise = rise;
+                     _text->setAlpha(std::clamp((rise - unseen) / (1 - unseen), 0.0, 1.0));
+                 },
+                 1)
+        .onComplete([this, motion] { leave(motion); });
 }
 
 void TextPopup::leave(const Motion& motion) {

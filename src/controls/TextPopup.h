@@ -26,6 +26,8 @@ private:
     scene::Tween& startTween(double time, scene::Easing easing);
 
     std::shared_ptr<display::Image> _text;
+    /// How far the word has come on its way in, 0 to 1.
+    double _rise = 0;
     scene::TweenPtr _tween;
 };
 

@@ -239,6 +239,23 @@ TEST_F(SharedControlsTest, AnOverridingWordStopsTheOneBeforeItForGood) {
     EXPECT_EQ(word.y(), -20);
 }
 
+TEST_F(SharedControlsTest, AWordFromFarBelowIsUnseenUntilItHasRisenHalfWay) {
+    const auto popup = stage.emplaceChild<controls::TextPopup>();
+    popup->trigger(support::solidTexture(100, 20), controls::TextPopup::ANIMATION_SWOOP_ACROSS);
+    const scene::Image& word = imageAt(*popup, 0);
+    double seenLowest = -1000;
+    for (int frame = 0; frame < 72; ++frame) {
+        media.frame();
+        if (word.alpha() > 0) {
+            seenLowest = std::max(seenLowest, word.y());
+        }
+    }
+    // Over the driver, the clock and the badges, the word does not show through as a ghost.
+    EXPECT_LE(seenLowest, 125);
+    EXPECT_NEAR(word.y(), 0, 1);
+    EXPECT_NEAR(word.alpha(), 1, 0.05);
+}
+
 TEST_F(SharedControlsTest, AFlipRowShowsTheLastDigitsAndEasesToItsTarget) {
     const display::PageAsset page = flipPage();
     const auto faceOf = [&](const controls::FlipSet& row, std::size_t position) {

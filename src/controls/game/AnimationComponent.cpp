@@ -8,6 +8,7 @@
 #include "display/App.h"
 #include "scene/Tween.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace controls {
@@ -42,6 +43,16 @@ double AnimationComponent::opponentInDelay(const std::vector<double>& delays, in
                : 0;
 }
 
+double AnimationComponent::largeSimEntrance() const {
+    return std::max({timing("simInDelay") + timing("simIn"), timing("characterInDelay") + timing("characterIn"),
+                     timing("railInOut")});
+}
+
+double AnimationComponent::smallSimEntrance(int animationIndex) const {
+    return opponentInDelay(app::Config::at("animation.screen.game.opponentInDelay").numbers(), animationIndex) +
+           timing("opponentIn");
+}
+
 void AnimationComponent::animateLargeSimIn(double targetY, Character* character, sim::SimControl& sim, Cannon& cannon,
                                            RankNumber& badge, std::function<void()> onStep) {
     const double stageHeight = app::Config::stageHeight();
@@ -59,7 +70,7 @@ void AnimationComponent::animateLargeSimIn(double targetY, Character* character,
         .animate(scene::property::Y, targetY)
         .setDelay(timing("simInDelay"))
         .onUpdate(std::move(onStep));
-    cannon.animateIn();
+    cannon.animateIn(timing("simInDelay") + timing("simIn"));
     janitor().tween(juggler(), badge, BADGE_IN_TIME, scene::ease::out).fadeTo(1).setDelay(timing("simInDelay"));
 }
 

@@ -24,7 +24,13 @@ public:
 
     explicit AnimationComponent(GameScreenHost& gameScreen);
 
-    /// `onStep` runs on every step of the board's slide.
+    /// Seconds from the start of the large board's entrance until its board, cannon, rails and driver stand in place.
+    double largeSimEntrance() const;
+    /// The same for a small board.
+    double smallSimEntrance(int animationIndex) const;
+
+    /// `onStep` runs on every step of the board's slide. The cannon drives up as the board slides down, and both
+    /// arrive together.
     void animateLargeSimIn(double targetY, Character* character, sim::SimControl& sim, Cannon& cannon,
                            RankNumber& badge, std::function<void()> onStep);
     void animateLargeSimOut(Character* character, sim::SimControl& sim, Cannon& cannon, RankNumber& badge);

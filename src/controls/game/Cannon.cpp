@@ -177,7 +177,7 @@ void Cannon::driveVertically(double deltaTime) {
     const double step = deltaTime * _shiftSpeed;
     double y = offset();
     if (_state == ANIMATE_IN) {
-        y -= DRIVE_IN_SPEED * step;
+        y -= deltaTime * _driveInSpeed;
         if (y <= 0) {
             y = 0;
             _state = ANIMATE_NORMAL;
@@ -283,13 +283,24 @@ void Cannon::railPos(double spaceBetween, double alpha, scene::Easing easing) {
     tween(_rightTween, *_railRight, time, easing).moveTo((stageWidth + spaceBetween) / 2 + _railWidth, 0);
 }
 
-void Cannon::animateIn() {
+void Cannon::animateIn(double seconds) {
     if (app::Config::at("animation.screen.game.simIn").number() > 0) {
         play(_gearIntro);
     }
+    _driveInSpeed = seconds > 0 ? WAITING_OFFSET / seconds : DRIVE_IN_SPEED * _shiftSpeed;
     _state = ANIMATE_IN;
     setOffset(WAITING_OFFSET);
     railPos(_simWidth, 1, scene::ease::out);
+}
+
+void Cannon::arrive() {
+    if (!_built || _state != ANIMATE_IN) {
+        return;
+    }
+    setOffset(0);
+    _state = ANIMATE_NORMAL;
+    _cannonMoved = true;
+    turnGears();
 }
 
 void Cannon::animateOut() {

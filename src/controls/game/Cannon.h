@@ -64,7 +64,10 @@ public:
     double angle() const { return _angle; }
     /// Slides the rails to this far apart and fades the panel between them to `alpha`.
     void railPos(double spaceBetween, double alpha, scene::Easing easing);
-    void animateIn();
+    /// Drives up into place in so many seconds, or, for 0, at its multiple of the shift speed.
+    void animateIn(double seconds = 0);
+    /// A drive-in still under way ends in place at once.
+    void arrive();
     void animateOut();
     /// Parks the rails just past the stage's edges, where nothing of them or their flags shows.
     void spreadRails(scene::Easing easing);
@@ -112,6 +115,8 @@ private:
     double _rowHeight;
     double _cannonPos;
     double _shiftSpeed;
+    /// Points a second of the present drive-in.
+    double _driveInSpeed = 0;
     double _railWidth = 0;
     ContainerPtr _cannonFront;
     ContainerPtr _cannonBack;

@@ -73,6 +73,10 @@ void ClockComponent::draw() {
     _clockSeconds->setValue(seconds);
 }
 
+double ClockComponent::entranceTime() const {
+    return SLIDE_TIME;
+}
+
 void ClockComponent::animateIn() {
     janitor()
         .tween(display::App::juggler(), *_clockContainer, SLIDE_TIME, scene::ease::out)

@@ -20,6 +20,7 @@ public:
     void reset(simulation::Sim& sim) override;
     void update(double deltaTime) override;
     void animateIn() override;
+    double entranceTime() const override;
     void animateOut() override;
 
     /// Minutes and seconds of so many whole seconds, each to be shown as its last two digits.

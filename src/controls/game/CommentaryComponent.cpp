@@ -137,7 +137,8 @@ void CommentaryComponent::onMainSimGameOver() {
     play(_gameOver);
 }
 
-void CommentaryComponent::animateIn() {
+void CommentaryComponent::onAssembled() {
+    // On the race's scheduler, so that a pause at the assembly holds the countdown back.
     const double messageDelay = gameTiming("messageDelay");
     janitor().jugglerDelayCall(
         gameScreen().gameJuggler(),
@@ -145,14 +146,14 @@ void CommentaryComponent::animateIn() {
             showWord("ready", TextPopup::ANIMATION_SWOOP_ACROSS);
             play(_countdown1);
         },
-        gameTiming("simInDelay") + messageDelay);
+        messageDelay);
     janitor().jugglerDelayCall(
         gameScreen().gameJuggler(),
         [this] {
             play(_countdown2);
             showWord("start", TextPopup::ANIMATION_QUICK, true);
         },
-        gameTiming("simInDelay") + 2 * messageDelay);
+        2 * messageDelay);
 }
 
 void CommentaryComponent::animateOut() {

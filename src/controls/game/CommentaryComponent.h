@@ -28,7 +28,7 @@ public:
     void syncSim(simulation::Sim& sim) override;
     void update(double deltaTime) override;
     void onMainSimGameOver() override;
-    void animateIn() override;
+    void onAssembled() override;
     void animateOut() override;
 
     /// An index of 0 to count - 1 from a uniform draw, never the last one: a repeat takes the one below it, or the one

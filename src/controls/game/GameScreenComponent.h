@@ -32,7 +32,7 @@ public:
     GameScreenComponent(const GameScreenComponent&) = delete;
     GameScreenComponent& operator=(const GameScreenComponent&) = delete;
 
-    // The 17 hooks, in the protocol's order.
+    // The hooks, in the protocol's order.
 
     /// The screen is being disposed. May be called twice.
     virtual void dispose();
@@ -65,6 +65,11 @@ public:
     virtual void onPause(bool /*paused*/) {}
     /// The race screen assembles: pieces slide in.
     virtual void animateIn() {}
+    /// Seconds from animateIn until this component's pieces stand in place. The screen reports its assembly, and the
+    /// countdown begins, only once every piece has arrived, so that nothing that a hint points at is still on its way.
+    virtual double entranceTime() const { return 0; }
+    /// Every entrance has ended: whatever still moves snaps into place, and the countdown is placed from here.
+    virtual void onAssembled() {}
     /// All games are over: pieces slide out.
     virtual void animateOut() {}
 

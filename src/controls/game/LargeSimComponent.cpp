@@ -229,6 +229,16 @@ void LargeSimComponent::animateIn() {
                                                         [this] { lineUpCannon(); });
 }
 
+double LargeSimComponent::entranceTime() const {
+    return gameScreen().animationComponent().largeSimEntrance();
+}
+
+void LargeSimComponent::onAssembled() {
+    _cannon->arrive();
+    lineUpCannon();
+    followLeftRail();
+}
+
 void LargeSimComponent::animateOut() {
     gameScreen().animationComponent().animateLargeSimOut(_character.get(), *_sim, *_cannon, *_rank);
 }

@@ -32,6 +32,8 @@ public:
     void onGameScreenAnimateIn() override;
     void onGameScreenAnimateOut() override;
     void animateIn() override;
+    double entranceTime() const override;
+    void onAssembled() override;
     void animateOut() override;
 
     Cannon& cannon() const { return *_cannon; }

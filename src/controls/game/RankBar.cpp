@@ -56,6 +56,27 @@ void RankBar::update(double deltaTime) {
     for (const auto& profile : _profiles) {
         profile->update(deltaTime);
     }
+    keepApart();
+}
+
+void RankBar::keepApart() {
+    // The portraits glide, and one that overtakes another would pass through it and cover its badge: the shown places
+    // keep the ladder's order and spacing, counted out from the local portrait, which never moves for them.
+    const std::size_t local = std::ranges::find(_order, 0) - _order.begin();
+    if (local >= _order.size()) {
+        return;
+    }
+    const auto gapTo = [](std::size_t index) { return index == 0 ? SPACING_PLAYER : SPACING_REGULAR; };
+    for (std::size_t rank = local; rank-- > 0;) {
+        RankBarProfile& above = *_profiles[_order[rank]];
+        const RankBarProfile& below = *_profiles[_order[rank + 1]];
+        above.setY(std::min(above.y(), below.y() - gapTo(_order[rank + 1])));
+    }
+    for (std::size_t rank = local + 1; rank < _order.size(); ++rank) {
+        RankBarProfile& lower = *_profiles[_order[rank]];
+        const RankBarProfile& upper = *_profiles[_order[rank - 1]];
+        lower.setY(std::max(lower.y(), upper.y() + gapTo(_order[rank - 1])));
+    }
 }
 
 void RankBar::updatePositions(const app::Standings& standings) {
@@ -91,6 +112,12 @@ void RankBar::updatePositions(const app::Standings& standings) {
     const auto indexOf = [this, &standings](std::size_t rank) {
         return static_cast<std::size_t>(standings[rank]->id() - _localId);
     };
+    _order.clear();
+    for (std::size_t rank = 0; rank < standings.size(); ++rank) {
+        if (profileOf(standings[rank]->id())) {
+            _order.push_back(indexOf(rank));
+        }
+    }
     for (std::size_t rank = localRank; rank-- > 0;) {
         for (std::size_t staying = localRank; staying > rank; --staying) {
             fixDistance(indexOf(rank), indexOf(staying), DIRECTION_UP);

@@ -42,6 +42,8 @@ protected:
     void onLoadComplete() override;
 
 private:
+    void keepApart();
+
     int _localId;
     int _rowHeight;
     /// The boards' own shift speed, from their fractional row height.
@@ -49,6 +51,8 @@ private:
     display::PageAsset _page;
     std::array<scene::TexturePtr, 5> _ranks{};
     std::vector<std::shared_ptr<RankBarProfile>> _profiles;
+    /// Indices into the portraits, in the order of the last standings.
+    std::vector<std::size_t> _order;
 };
 
 } // namespace controls

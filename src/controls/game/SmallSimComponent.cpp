@@ -150,6 +150,10 @@ void SmallSimComponent::onStatsChanged(const app::Standings& standings) {
     }
 }
 
+double SmallSimComponent::entranceTime() const {
+    return gameScreen().animationComponent().smallSimEntrance(_animationIndex);
+}
+
 void SmallSimComponent::animateIn() {
     gameScreen().animationComponent().animateSmallSimIn(_frame->x(), _animationIndex, *_frame, _character.get(),
                                                         *_rank);

@@ -35,6 +35,7 @@ public:
     void onLoadComplete() override;
     void onStatsChanged(const app::Standings& standings) override;
     void animateIn() override;
+    double entranceTime() const override;
     void animateOut() override;
 
     /// The left edge of the nearest small board's frame right of `x`, or the stage's right edge when there is none.

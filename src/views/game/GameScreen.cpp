@@ -196,12 +196,26 @@ void GameScreen::onStatsChanged(const app::Standings& standings) {
     forEach(&controls::GameScreenComponent::onStatsChanged, standings);
 }
 
+double GameScreen::assemblyDelay() const {
+    double delay = gameTiming("simInDelay");
+    for (const auto& component : _components) {
+        delay = std::max(delay, component->entranceTime());
+    }
+    return delay;
+}
+
 void GameScreen::animateComponentsIn() {
+    const double assembly = assemblyDelay();
     forEach(&controls::GameScreenComponent::animateIn);
-    const double simInDelay = gameTiming("simInDelay");
     const double messageDelay = gameTiming("messageDelay");
-    delayCall(simInDelay, [this, messageDelay] {
+    // The screen counts as assembled once its last piece has arrived: a hint that pauses the race then finds every
+    // board whole and still.
+    delayCall(assembly, [this, messageDelay] {
         setTouchable(true);
+        forEach(&controls::GameScreenComponent::onAssembled);
+        if (disposed()) {
+            return;
+        }
         dispatchEvent(GAME_SCREEN_ASSEMBLED);
         janitor().jugglerDelayCall(*_gameJuggler, [this] { countdownComplete(); }, 2 * messageDelay);
     });

@@ -46,6 +46,9 @@ public:
     void onStatsChanged(const app::Standings& standings);
     /// The pieces slide in and the countdown runs.
     void animateComponentsIn();
+    /// Seconds from animateComponentsIn to the assembly: no less than the configured delay, and no less than the
+    /// longest entrance of a component.
+    double assemblyDelay() const;
     scene::NodePtr getInputArea() const;
     scene::NodePtr getSwapArea() const;
 

@@ -102,6 +102,30 @@ TEST_F(StandingsTest, EqualScoresArePushedApartInRankOrder) {
     EXPECT_EQ(bar->profileOf(1005)->y(), 370);
 }
 
+TEST_F(StandingsTest, GlidingPortraitsNeverPassThroughEachOther) {
+    const auto bar = loadedBar();
+    bar->reset();
+    // From their start below the local portrait, all four rivals go ahead; then the last overtakes the rest.
+    const std::vector<app::Standings> turns{
+        standings({{1002, 9}, {1003, 8}, {1004, 7}, {1005, 6}, {LOCAL, 5}}),
+        standings({{1005, 12}, {1002, 9}, {1003, 8}, {1004, 7}, {LOCAL, 5}}),
+    };
+    for (const app::Standings& turn : turns) {
+        bar->updatePositions(turn);
+        for (int frame = 0; frame < 600; ++frame) {
+            bar->update(1.0 / 60);
+            for (std::size_t rank = 1; rank < turn.size(); ++rank) {
+                const double gap = turn[rank]->id() == LOCAL || turn[rank - 1]->id() == LOCAL
+                                       ? RankBar::SPACING_PLAYER
+                                       : RankBar::SPACING_REGULAR;
+                ASSERT_GE(bar->profileOf(turn[rank]->id())->y() - bar->profileOf(turn[rank - 1]->id())->y(), gap)
+                    << "rank " << rank << ", frame " << frame;
+            }
+        }
+    }
+    EXPECT_EQ(bar->profileOf(LOCAL)->y(), 300);
+}
+
 TEST_F(StandingsTest, HeightLinesLieAtTheirRacersHeightsInTheLocalBoardsRows) {
     auto profiles = std::make_shared<display::Sprite>();
     auto lines = std::make_shared<controls::HeightLines>(rowHeight, profiles);

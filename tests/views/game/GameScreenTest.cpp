@@ -31,6 +31,7 @@
 #include "simulation/config/SimConfig.h"
 #include "support/game/GameDriver.h"
 #include "views/options/OptionsScreen.h"
+#include "views/tutorial/TutorialScreen.h"
 
 #include <gtest/gtest.h>
 
@@ -487,6 +488,82 @@ TEST_P(RaceLayoutTest, NothingOfTheRailsOrFlagsShowsBeforeOrAfterTheRace) {
     game.waitForResults();
     game.snap("race-gone");
     expectOutOfSight("on the results");
+}
+
+/// Where every piece of the race screen stands, in stage points: the boards, the cannon, the rails, the drivers.
+std::vector<scene::Rect> piecesOf(const GameScreen& screen) {
+    std::vector<scene::Rect> pieces;
+    const auto& large = dynamic_cast<controls::LargeSimComponent&>(*screen.getSimComponent(GameScreen::MAIN_SIM_ID));
+    pieces.push_back(stageBox(large.simControl()));
+    pieces.push_back(stageBox(*large.cannon().panel()));
+    pieces.push_back(stageBox(*large.cannon().warningLeft()));
+    pieces.push_back(stageBox(*large.cannon().railLeft()));
+    pieces.push_back(stageBox(*large.cannon().railRight()));
+    pieces.push_back({large.character()->x(), large.character()->y(), 0, 0});
+    for (int id = 1002; id <= 1005; ++id) {
+        if (const auto* small = dynamic_cast<const controls::SmallSimComponent*>(screen.getSimComponent(id))) {
+            pieces.push_back(stageBox(small->frame()));
+        }
+    }
+    return pieces;
+}
+
+/// Each height flag in view stands beside its own board, left of it and clear of every rival's board, and hides
+/// none of the caution bulbs.
+void expectFlagsBeside(const GameScreen& screen) {
+    const auto& large = dynamic_cast<controls::LargeSimComponent&>(*screen.getSimComponent(GameScreen::MAIN_SIM_ID));
+    const controls::HeightRail& rail = *large.cannon().railLeft();
+    if (!rail.showsFlags()) {
+        return;
+    }
+    const scene::Rect board = stageBox(large.simControl());
+    const scene::Rect bulbs = stageBox(*large.cannon().warningLeft());
+    for (int i = 0; i < controls::HeightRail::FLAG_COUNT; ++i) {
+        if (!rail.flag(i).visible()) {
+            continue;
+        }
+        const scene::Rect flag = rail.flag(i).getBounds(nullptr);
+        SCOPED_TRACE(rail.flag(i).text());
+        EXPECT_LE(flag.right(), board.x + 1);
+        EXPECT_GE(flag.right(), board.x - flag.width);
+        EXPECT_FALSE(overlap(flag, bulbs));
+        for (int id = 1002; id <= 1005; ++id) {
+            if (const auto* small = dynamic_cast<const controls::SmallSimComponent*>(screen.getSimComponent(id))) {
+                EXPECT_FALSE(overlap(flag, stageBox(small->frame()))) << id;
+            }
+        }
+    }
+}
+
+TEST_P(RaceLayoutTest, TheFirstHintFindsEveryBoardWholeInPlaceAndStill) {
+    game.tapText("Tap to start");
+    game.startPuzzle(1);
+    game.waitForScreen("game");
+    game.dismissLineup();
+    const GameScreen& screen = game.raceScreen();
+    game.waitForScreen("tutorial");
+    const auto& tutorial = dynamic_cast<const views::TutorialScreen&>(*game.context().getScreen("tutorial"));
+    game.waitUntil([&] { return tutorial.window() && tutorial.window()->visible(); }, "the first hint");
+    const auto& large = dynamic_cast<controls::LargeSimComponent&>(*screen.getSimComponent(GameScreen::MAIN_SIM_ID));
+    EXPECT_EQ(large.cannon().cannonAnimation(), controls::Cannon::ANIMATE_NORMAL);
+    EXPECT_EQ(large.cannon().offset(), 0);
+    const std::vector<scene::Rect> atTheHint = piecesOf(screen);
+    expectFlagsBeside(screen);
+    game.run(1);
+    EXPECT_EQ(piecesOf(screen), atTheHint) << "still while the hint is up";
+    game.snap("race-first-hint");
+
+    game.waitUntil(
+        [&] {
+            if (const auto* button = tutorial.closeButton(); button && tutorial.window()->visible()) {
+                game.tap(*button);
+            }
+            return screen.timerStarted();
+        },
+        "the countdown's end", 60);
+    game.run(0.5);
+    EXPECT_EQ(piecesOf(screen), atTheHint) << "where they stand in the race";
+    expectFlagsBeside(screen);
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, RaceLayoutTest, testing::Values(Device::Desktop, Device::Phone, Device::Tablet),
