@@ -11,6 +11,8 @@ namespace {
 
 /// The bulbs' centres, top to bottom, by colour.
 constexpr double BULB_Y[] = {22.5, 45, 67.5};
+/// The bulbs reach this far onto the bar, which leaves the height flags' numbers beside them.
+constexpr double BULB_TUCK = 9;
 /// A flickering bulb is never dimmer than this, and at full brightness most of the time.
 constexpr double FLICKER_FLOOR = 0.7;
 constexpr double FLICKER_RANGE = 2;
@@ -19,7 +21,7 @@ constexpr double FLICKER_RANGE = 2;
 
 CautionRail::CautionRail(const scene::TextureAtlas& boardPage, double stageWidth)
     : _bar(add<display::Image>(requireFrame(boardPage, "cannon_warning_bar"))) {
-    // The rail is as large as its bar; the bulbs hang outside it, away from the board.
+    // The rail is as large as its bar; the bulbs hang on its outer side, away from the board.
     setForcedSize(_bar->width(), _bar->height());
     if (stageWidth < BULB_STAGE_WIDTH) {
         return;
@@ -31,11 +33,11 @@ CautionRail::CautionRail(const scene::TextureAtlas& boardPage, double stageWidth
     for (const double y : BULB_Y) {
         const auto bulb = add<display::Image>(off);
         bulb->setPivot(bulb->width(), bulb->height() / 2);
-        bulb->setPosition(0, y);
+        bulb->setPosition(BULB_TUCK, y);
     }
     _lit = add<display::Image>(_litTextures[BULB_GREEN]);
     _lit->setPivot(_lit->width(), _lit->height() / 2);
-    _lit->setPosition(0, BULB_Y[BULB_GREEN]);
+    _lit->setPosition(BULB_TUCK, BULB_Y[BULB_GREEN]);
 }
 
 void CautionRail::update() {

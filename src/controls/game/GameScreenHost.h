@@ -37,8 +37,8 @@ public:
     static constexpr int Z_ORDER_HEIGHT_LINES = 50;
     static constexpr int Z_ORDER_CANNON_REAR = 60;
     static constexpr int Z_ORDER_LARGE_SIM = 70;
+    static constexpr int Z_ORDER_HEIGHT_FLAGS = 75;
     static constexpr int Z_ORDER_CANNON_FORE = 80;
-    static constexpr int Z_ORDER_HEIGHT_FLAGS = 85;
     static constexpr int Z_ORDER_HEIGHT_BAR = 90;
     static constexpr int Z_ORDER_HEIGHT_PROFILES = 100;
     static constexpr int Z_ORDER_CHARACTER_REAR = 110;

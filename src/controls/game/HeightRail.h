@@ -13,8 +13,9 @@ class HeightRail : public Rail {
 public:
     static constexpr int FLAG_COUNT = 6;
     static constexpr int ROWS_PER_FLAG = 5;
-    /// The flags stick out this far to the left of the rail.
-    static constexpr double FLAG_X = -34;
+    /// The flags stick out this far to the left of the rail: their numbers stand left of the caution lights, which
+    /// would otherwise hide them or be hidden by them as a flag rolls past.
+    static constexpr double FLAG_X = -41;
     /// Stages at most this wide show no flags.
     static constexpr double FLAG_STAGE_WIDTH = 420;
 

@@ -102,7 +102,8 @@ void LargeSimComponent::onLoadComplete() {
     gameScreen().addComponentChild(GameScreenHost::Z_ORDER_RAILS, _rails);
     gameScreen().addComponentChild(GameScreenHost::Z_ORDER_CANNON_REAR, _cannonBack);
     gameScreen().addComponentChild(GameScreenHost::Z_ORDER_CANNON_FORE, _cannonFront);
-    // Over the caution rail, which the flags pass as the board climbs, so that their numbers stay readable.
+    // Behind the caution rail, which the flags pass as the board climbs: its lights stand clear of their numbers, and
+    // no flag may hide a light.
     _flags = make<display::Sprite>();
     _cannon->railLeft()->moveFlagsTo(*_flags);
     gameScreen().addComponentChild(GameScreenHost::Z_ORDER_HEIGHT_FLAGS, _flags);

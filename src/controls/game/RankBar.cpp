@@ -67,6 +67,17 @@ void RankBar::keepApart() {
         return;
     }
     const auto gapTo = [](std::size_t index) { return index == 0 ? SPACING_PLAYER : SPACING_REGULAR; };
+    // Within the ladder's ends, with room for those further out, so that none is pushed under the pieces beyond.
+    const double middle = app::Config::stageHeight() / 2;
+    for (std::size_t rank = 0; rank < _order.size(); ++rank) {
+        RankBarProfile& profile = *_profiles[_order[rank]];
+        if (rank < local) {
+            profile.setY(std::max(profile.y(), END_MARGIN + SPACING_REGULAR * static_cast<double>(rank)));
+        } else if (rank > local) {
+            const auto outside = static_cast<double>(_order.size() - 1 - rank);
+            profile.setY(std::min(profile.y(), 2 * middle - END_MARGIN - SPACING_REGULAR * outside));
+        }
+    }
     for (std::size_t rank = local; rank-- > 0;) {
         RankBarProfile& above = *_profiles[_order[rank]];
         const RankBarProfile& below = *_profiles[_order[rank + 1]];

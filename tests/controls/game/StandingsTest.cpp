@@ -124,6 +124,13 @@ TEST_F(StandingsTest, GlidingPortraitsNeverPassThroughEachOther) {
         }
     }
     EXPECT_EQ(bar->profileOf(LOCAL)->y(), 300);
+    // Far ahead, they stack down from the ladder's top end instead of climbing past it.
+    bar->updatePositions(standings({{1005, 90}, {1002, 80}, {1003, 70}, {1004, 60}, {LOCAL, 5}}));
+    for (int frame = 0; frame < 900; ++frame) {
+        bar->update(1.0 / 60);
+    }
+    EXPECT_EQ(bar->profileOf(1005)->y(), 100);
+    EXPECT_EQ(bar->profileOf(1004)->y(), 175);
 }
 
 TEST_F(StandingsTest, HeightLinesLieAtTheirRacersHeightsInTheLocalBoardsRows) {

@@ -412,6 +412,16 @@ TEST_P(RaceLayoutTest, AWonAbilityIsRevealedClearOfTheFieldAndOfEveryOtherPiece)
     game.snap("race-ability");
 }
 
+/// The box around the caution rail's bulbs, which hang beside its bar.
+scene::Rect lightsOf(const controls::CautionRail& caution) {
+    std::optional<scene::Rect> box;
+    for (const scene::NodePtr& child : caution.childNodes() | std::views::drop(1)) {
+        const scene::Rect bounds = child->getBounds(nullptr);
+        box = box ? box->united(bounds) : bounds;
+    }
+    return box.value_or(scene::Rect{});
+}
+
 /// The box around the flag's digits.
 scene::Rect digitsOf(const controls::NumberField& flag) {
     std::optional<scene::Rect> box;
@@ -424,7 +434,7 @@ scene::Rect digitsOf(const controls::NumberField& flag) {
     return box.value_or(scene::Rect{});
 }
 
-TEST_P(RaceLayoutTest, AHeightFlagRollingPastTheCautionBulbsStaysReadable) {
+TEST_P(RaceLayoutTest, AHeightFlagRollingPastTheCautionBulbsStaysReadableAndHidesNoneOfThem) {
     GameScreen& screen = startAndCountDown();
     game.run(1);
     auto& large = dynamic_cast<controls::LargeSimComponent&>(*screen.getSimComponent(GameScreen::MAIN_SIM_ID));
@@ -448,12 +458,17 @@ TEST_P(RaceLayoutTest, AHeightFlagRollingPastTheCautionBulbsStaysReadable) {
         rail.move(roll);
         rail.update(gap);
         const std::vector<scene::Rect> digits{digitsOf(rail.flag(i))};
-        // The bulbs lie behind it ...
+        const std::vector<scene::Rect> lights{lightsOf(caution)};
+        // The flag hides nothing of the lights ...
         large.flags()->setVisible(false);
-        EXPECT_GT(game.pixelsShownWithin(caution, digits).front(), 0);
+        const std::vector<int> lit = game.pixelsShownWithin(caution, lights);
         large.flags()->setVisible(true);
-        // ... and nothing of them over its number.
+        EXPECT_GT(lit.front(), 0);
+        // (a handful of edge pixels, blended with whatever lies behind, may read either way)
+        EXPECT_NEAR(game.pixelsShownWithin(caution, lights).front(), lit.front(), lit.front() / 100.0);
+        // ... and nothing of them or of their bar stands over its number.
         EXPECT_EQ(game.pixelsShownWithin(caution, digits).front(), 0);
+        EXPECT_FALSE(overlap(digits.front(), lights.front()));
         game.snap("race-flag");
         return;
     }
@@ -517,7 +532,7 @@ void expectFlagsBeside(const GameScreen& screen) {
         return;
     }
     const scene::Rect board = stageBox(large.simControl());
-    const scene::Rect bulbs = stageBox(*large.cannon().warningLeft());
+    const scene::Rect bulbs = lightsOf(*large.cannon().warningLeft());
     for (int i = 0; i < controls::HeightRail::FLAG_COUNT; ++i) {
         if (!rail.flag(i).visible()) {
             continue;
@@ -526,7 +541,7 @@ void expectFlagsBeside(const GameScreen& screen) {
         SCOPED_TRACE(rail.flag(i).text());
         EXPECT_LE(flag.right(), board.x + 1);
         EXPECT_GE(flag.right(), board.x - flag.width);
-        EXPECT_FALSE(overlap(flag, bulbs));
+        EXPECT_FALSE(overlap(digitsOf(rail.flag(i)), bulbs));
         for (int id = 1002; id <= 1005; ++id) {
             if (const auto* small = dynamic_cast<const controls::SmallSimComponent*>(screen.getSimComponent(id))) {
                 EXPECT_FALSE(overlap(flag, stageBox(small->frame()))) << id;
