@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
+#include <regex>
 #include <set>
+#include <sstream>
 
 namespace {
 
@@ -245,6 +248,53 @@ TEST_F(ShippedContent, EveryTextIdIsUniqueAndEveryNamedTextExists) {
         }
     });
     EXPECT_GT(named, 50);
+}
+
+/// The code points of UTF-8 text; a broken sequence gives U+FFFD, which no font draws.
+std::u32string codePointsOf(std::string_view text) {
+    std::u32string points;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const int extra = lead < 0x80 ? 0 : lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : -1;
+        if (extra < 0 || i + extra >= text.size() + (extra == 0 ? 1 : 0)) {
+            points.push_back(U'\uFFFD');
+            ++i;
+            continue;
+        }
+        char32_t point = extra == 0 ? lead : lead & (0x3F >> extra);
+        for (int k = 1; k <= extra; ++k) {
+            point = (point << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        }
+        points.push_back(point);
+        i += static_cast<std::size_t>(extra) + 1;
+    }
+    return points;
+}
+
+TEST_F(ShippedContent, TheRunningFontDrawsEveryCharacterOfEveryTextAndTheNoBreakSpaceAsASpace) {
+    std::ifstream file(baked("assets/fonts/default.fnt"));
+    ASSERT_TRUE(file) << "the baked font";
+    std::stringstream read;
+    read << file.rdbuf();
+    const std::string xml = read.str();
+    // Each glyph's code point and advance.
+    std::map<char32_t, int> advances;
+    const std::regex glyph(R"re(<char id="(\d+)"[^>]*xadvance="(-?\d+)")re");
+    for (auto match = std::sregex_iterator(xml.begin(), xml.end(), glyph); match != std::sregex_iterator(); ++match) {
+        advances[static_cast<char32_t>(std::stoul((*match)[1]))] = std::stoi((*match)[2]);
+    }
+    ASSERT_GT(advances.size(), 95U);
+    for (const auto& [table, texts] : app::Config::at("localization").members()) {
+        for (const ConfigNode& entry : texts.items()) {
+            for (const char32_t point : codePointsOf(entry.at(1).text())) {
+                EXPECT_TRUE(point == U'\n' || advances.contains(point))
+                    << table << " " << entry.at(0).integer() << " needs U+" << std::hex
+                    << static_cast<std::uint32_t>(point);
+            }
+        }
+    }
+    ASSERT_TRUE(advances.contains(U'\u00a0'));
+    EXPECT_EQ(advances[U'\u00a0'], advances[U' ']);
 }
 
 } // namespace

@@ -344,8 +344,8 @@ void busyRace(GameDriver& game) {
     game.tap(game.stagePoint());
     views::GameScreen& screen = game.raceScreen();
     game.waitUntil([&] { return screen.touchable(); }, "the boards' arrival", 60);
-    // The board comes, then "READY" swoops across, then the start.
-    game.run(1.6);
+    // The boards come, then "READY" swoops across, then the start: taken as it reaches the middle.
+    game.run(1.85);
     game.snap("countdown");
     game.waitUntil([&] { return screen.timerStarted(); }, "the countdown's end", 60);
     game.run(0.3);
