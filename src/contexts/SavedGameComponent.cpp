@@ -24,6 +24,7 @@ constexpr int TEXT_SAVED_AGAIN = 1404;
 constexpr int TEXT_UNREADABLE_SET_ASIDE = 1405;
 constexpr int TEXT_NEWER_SET_ASIDE = 1406;
 constexpr int TEXT_PLAY_ON = 1407;
+constexpr int TEXT_PARTLY_READ_SET_ASIDE = 1408;
 
 /// The text with each "{}" replaced by the next value.
 std::string filledIn(int id, std::initializer_list<std::string> values) {
@@ -74,6 +75,8 @@ std::string textOf(const ProfileNotice& notice) {
         return filledIn(TEXT_UNREADABLE_SET_ASIDE, {folderOf(notice.where), file});
     case ProfileNotice::Kind::NewerSetAside:
         return filledIn(TEXT_NEWER_SET_ASIDE, {folderOf(notice.where), file});
+    case ProfileNotice::Kind::PartlyReadSetAside:
+        return filledIn(TEXT_PARTLY_READ_SET_ASIDE, {folderOf(notice.where), file});
     case ProfileNotice::Kind::SavedAgain:
         break;
     }

@@ -98,7 +98,7 @@ void ProfileConversions::updateProfile(const UserProfile& profile, json& data) {
     if (versionOf(data) == FLAT_RECORD_VERSION && data.contains("sound_volume")) {
         splitIntoModules(data);
     }
-    if (!data.contains("modules")) {
+    if (!data.contains("modules") || !data["modules"].is_object()) {
         return;
     }
     for (const auto& [name, object] : data["modules"].items()) {
