@@ -38,14 +38,6 @@ Slots readSlots(ByteBuffer& file) {
     return slots;
 }
 
-bool fileExists(platform::Store& store) {
-    try {
-        return store.read(BaseProfile::STORE_NAME).has_value();
-    } catch (const std::exception&) {
-        return true;
-    }
-}
-
 void report(const char* prefix, const std::exception& error) {
     platform::host().console().trace(prefix + std::string(error.what()));
 }
@@ -94,7 +86,7 @@ bool BaseProfile::doSave(int latestVersion, const std::function<nlohmann::json()
         file.write32(std::ssize(sealed));
         file.writeBytes(sealed);
 
-        if (_storedFile != StoredFile::Replaceable && fileExists(store)) {
+        if (_storedFile != StoredFile::Replaceable && store.exists(STORE_NAME)) {
             setStoredFileAside(store);
         }
         _storedFile = StoredFile::Replaceable;
