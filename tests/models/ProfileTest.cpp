@@ -229,6 +229,7 @@ TEST_F(Profile, ARecordReadInPartKeepsWhatCouldBeReadAndIsSetAsideAndTold) {
         {R"({"modules": {"puzzle": "hello"}})", 100, "edith"},
         {R"({"modules": 7})", 100, "edith"},
         {R"({"version": 1, "sound_volume": 0, "coins": "12"})", 100, "edith"},
+        {R"({"version": 1, "sound_volume": 0, "coins": 12, "puzzle_mode": 5})", 12, "edith"},
     };
     for (const auto& [record, coins, avatar] : cases) {
         SCOPED_TRACE(record);

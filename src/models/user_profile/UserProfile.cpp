@@ -77,12 +77,12 @@ bool UserProfile::readRecord(nlohmann::json& data) {
     if (!data.is_object()) {
         throw zintar::util::Error("the record is not a JSON object");
     }
-    ProfileConversions::updateProfile(*this, data);
+    const bool converted = ProfileConversions::updateProfile(*this, data);
     const nlohmann::json* modules = findMember(data, "modules");
     if (!modules) {
-        return true;
+        return converted;
     }
-    bool whole = modules->is_object();
+    bool whole = converted && modules->is_object();
     for (const auto& [name, module] : _modules) {
         if (const nlohmann::json* stored = findMember(*modules, name)) {
             const bool read = stored->is_object() && module->fromJSON(*stored);
