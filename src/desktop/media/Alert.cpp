@@ -9,13 +9,18 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <string_view>
+#include <thread>
 
 namespace desktop {
 
 namespace {
+
+/// How soon a box goes after the game is asked to quit.
+constexpr std::chrono::milliseconds SIGNAL_POLL{20};
 
 void show(const std::string& title, const std::string& text) {
     const Hushed hushed;
@@ -71,13 +76,16 @@ void alert(const std::string& title, const std::string& text) {
     }
     // Either may come first.
     setpgid(box, box);
-    while (waitpid(box, nullptr, 0) < 0) {
-        if (errno != EINTR) {
-            return;
-        }
+    // Looked at now and then rather than waited for, so that a signal just before the wait is not missed.
+    for (;;) {
         if (quitSignalled()) {
             kill(-box, SIGKILL);
         }
+        const pid_t ended = waitpid(box, nullptr, WNOHANG);
+        if (ended == box || (ended < 0 && errno != EINTR)) {
+            return;
+        }
+        std::this_thread::sleep_for(SIGNAL_POLL);
     }
 }
 
