@@ -481,3 +481,68 @@ INSTANTIATE_TEST_SUITE_P(Layouts, MapLayoutTest, testing::Values(Device::Desktop
                          testing::PrintToStringParamName());
 
 } // namespace
+
+namespace {
+
+struct MapTrainTest : MapScreenTest {};
+
+/// Wherever the train stops, from either side, all of it stands on the stage: a long train at a stop's first sign
+/// would leave its cars beyond the left edge, and one that backs into a stop must not stop with its engine beyond the
+/// right one.
+TEST_P(MapTrainTest, TheTrainStandsWhollyOnTheStageAtEveryStopFromEitherSide) {
+    // Every star of both lines, so that every plimbo rides and the train is as long as it gets, back at the first
+    // sign, where a player's first visit leaves it.
+    support::GameOptions every = options(std::vector<int>(35, 3), 1);
+    every.profile = [fill = every.profile](models::PuzzleModeModule& puzzle) {
+        fill(puzzle);
+        for (int id = 1; id <= 35; ++id) {
+            puzzle.setPuzzleStars("hard", id, 3);
+        }
+    };
+    GameDriver game(every);
+    MapScreen& map = show(game);
+    const auto standing = [&] {
+        return map.isScreenReady() && !map.motion().isScrolling() && !map.motion().isTrainMoving();
+    };
+    game.waitUntil(standing, "the map");
+    game.run(1);
+    const scene::Point corner = game.stagePoint(1, 1);
+    const scene::Rect stage{0, 0, corner.x, corner.y};
+    const auto check = [&](const std::string& where) {
+        SCOPED_TRACE(where);
+        ASSERT_GT(map.train()->carCount(), 1);
+        EXPECT_TRUE(support::inside(stage, support::stageBox(*map.train())));
+    };
+    check("the first sign");
+    const int last = static_cast<int>(map.missions().size()) - 1;
+    const auto ride = [&](bool ahead) {
+        for (int step = 0; step < last; ++step) {
+            const int next = map.state().currentMission + (ahead ? 1 : -1);
+            game.tap(ahead ? map.controls()->nextArrow() : map.controls()->previousArrow());
+            game.run(1);
+            game.waitUntil([&] { return map.state().currentMission == next; }, "the next stop");
+            game.run(0.5);
+            game.waitUntil(standing, "the train to stand");
+            check(map.currentMode() + " stop " + std::to_string(next) + (ahead ? " ahead" : " back"));
+        }
+    };
+    ride(true);
+    ride(false);
+    // The mode list leads to the night line's last stop.
+    game.waitUntil([&] { return map.controls()->modeList()->visible(); }, "the mode list");
+    game.run(1);
+    game.tap(map.modeList()->rightArrow());
+    game.waitUntil([&] { return map.currentMode() == "hard"; }, "the night line");
+    game.waitUntil(standing, "the night line to settle");
+    game.run(2);
+    ASSERT_EQ(map.state().currentMission, last);
+    check("hard stop " + std::to_string(last));
+    ride(false);
+    ride(true);
+    game.snap("map-train-night");
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, MapTrainTest, testing::Values(Device::Desktop, Device::Phone, Device::Tablet),
+                         testing::PrintToStringParamName());
+
+} // namespace

@@ -121,12 +121,13 @@ void MapPieces::showAirship(double center) {
 void MapPieces::runIntro(const controls::map::PuzzleSign& first) {
     _motion.forgetTargets();
     parkAtStart();
+    const double train = _motion.trainTarget(first);
     if (Config::isPortraitMode()) {
-        const double target = first.getCenter() + MapMotion::TRAIN_CENTER_OFFSET;
-        _motion.moveTrain(target, INTRO_TRAIN_PORTRAIT, scene::ease::out);
-        _motion.moveVillain(target, INTRO_VILLAIN_PORTRAIT, scene::ease::linear);
+        _motion.moveTrain(train, INTRO_TRAIN_PORTRAIT, scene::ease::out);
+        _motion.moveVillain(first.getCenter() + MapMotion::TRAIN_CENTER_OFFSET, INTRO_VILLAIN_PORTRAIT,
+                            scene::ease::linear);
     } else {
-        _motion.moveTrain(first.x(), INTRO_TRAIN_LANDSCAPE, scene::ease::out);
+        _motion.moveTrain(train, INTRO_TRAIN_LANDSCAPE, scene::ease::out);
         _motion.moveVillain(first.getCenter(), INTRO_VILLAIN_LANDSCAPE, scene::ease::linear);
     }
 }
