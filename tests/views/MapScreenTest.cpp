@@ -477,6 +477,37 @@ TEST_P(MapLayoutTest, AtEveryStopTheNameBoardIsInViewAndClearOfTheControlsAndNot
     }
 }
 
+/// The ship fills the top of the airship's picture, as drawn in content/art/map/pieces.xml; below it the picture is
+/// empty, so that the ship, which hangs a fixed way above the rail, rides clear of the stop's name board.
+constexpr double AIRSHIP_SHIP_HEIGHT = 160;
+
+TEST_P(MapLayoutTest, TheAirshipRidesClearOfEveryStopsNameBoard) {
+    GameDriver game(options(std::vector<int>(35, 3), 4));
+    MapScreen& map = show(game);
+    game.waitUntil([&] { return map.isScreenReady() && !map.motion().isScrolling(); }, "the map");
+    map.showAirship();
+    for (std::size_t stop = 0; stop < NAME_BOARDS.size(); ++stop) {
+        SCOPED_TRACE(NAME_BOARDS[stop].stop);
+        ASSERT_EQ(map.state().currentMission, static_cast<int>(stop));
+        // Long enough for it to come down, or to follow the train from the stop before, and to bob its lowest.
+        game.run(14);
+        const scene::Rect board = boardBox(*map.missions()[stop], NAME_BOARDS[stop]);
+        const auto& picture = map.airship()->picture();
+        for (int frame = 0; frame < 8; ++frame) {
+            scene::Rect local = picture.getBounds(&picture);
+            local.height = AIRSHIP_SHIP_HEIGHT;
+            const scene::Rect ship = picture.transformTo(nullptr).apply(local);
+            EXPECT_FALSE(support::overlap(ship, board));
+            game.run(0.4);
+        }
+        if (stop + 1 < NAME_BOARDS.size()) {
+            game.tap(map.controls()->nextArrow());
+            game.waitUntil([&] { return !map.motion().isScrolling(); }, "the next stop");
+        }
+    }
+    game.snap("map-airship-clear");
+}
+
 INSTANTIATE_TEST_SUITE_P(Layouts, MapLayoutTest, testing::Values(Device::Desktop, Device::Phone, Device::Tablet),
                          testing::PrintToStringParamName());
 

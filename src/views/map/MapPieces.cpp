@@ -3,6 +3,8 @@
 #include "app/Config.h"
 #include "views/map/MapRules.h"
 
+#include <algorithm>
+
 namespace views::map {
 
 namespace {
@@ -12,6 +14,8 @@ using app::Config;
 /// Where a piece waits that has no place yet.
 constexpr double OFF_MAP = -1000;
 constexpr double AIRSHIP_START_HEIGHT = 110;
+/// The airship's size on the map.
+constexpr double AIRSHIP_SCALE = 0.75;
 /// Seconds of the airship's way down.
 constexpr double AIRSHIP_DESCENT = 7;
 /// The train's smoke comes out this far right of its x.
@@ -32,9 +36,9 @@ void MapPieces::build(display::ParallaxMap& map, const display::PageAsset& story
     _train = _owner.make<controls::map::Train>(story, mascots, avatar);
     parkAtStart();
     _airship = _owner.make<controls::map::Airship>(story, std::string(GROUP_BONUS), 0, "0", 0, 0);
-    if (_airship->width() > airshipRoom) {
-        _airship->setScale(airshipRoom / _airship->width());
-    }
+    // Drawn small, as far off, so that with the room below it the ship rides above the name boards and under the
+    // stat bar.
+    _airship->setScale(std::min(AIRSHIP_SCALE, airshipRoom / _airship->width()));
     _airship->setX(OFF_MAP);
     _airship->setVisible(false);
     _motion.setPieces({_map, _train.get(), _villain.get(), _airship.get()});
