@@ -477,11 +477,13 @@ TEST_P(MapLayoutTest, AtEveryStopTheNameBoardIsInViewAndClearOfTheControlsAndNot
     }
 }
 
-/// The ship fills the top of the airship's picture, as drawn in content/art/map/pieces.xml; below it the picture is
-/// empty, so that the ship, which hangs a fixed way above the rail, rides clear of the stop's name board.
-constexpr double AIRSHIP_SHIP_HEIGHT = 160;
+/// Where the ship is drawn in the airship's picture, as in content/art/map/pieces.xml, from the top of its envelope to
+/// the foot of its gondola; below it the picture is empty, so that the ship, which hangs a fixed way above the rail,
+/// rides clear of the stop's name board.
+constexpr double AIRSHIP_SHIP_TOP = 2;
+constexpr double AIRSHIP_SHIP_FOOT = 154;
 
-TEST_P(MapLayoutTest, TheAirshipRidesClearOfEveryStopsNameBoard) {
+TEST_P(MapLayoutTest, TheAirshipRidesClearOfEveryStopsNameBoardAndUnderTheStatBar) {
     GameDriver game(options(std::vector<int>(35, 3), 4));
     MapScreen& map = show(game);
     game.waitUntil([&] { return map.isScreenReady() && !map.motion().isScrolling(); }, "the map");
@@ -495,9 +497,11 @@ TEST_P(MapLayoutTest, TheAirshipRidesClearOfEveryStopsNameBoard) {
         const auto& picture = map.airship()->picture();
         for (int frame = 0; frame < 8; ++frame) {
             scene::Rect local = picture.getBounds(&picture);
-            local.height = AIRSHIP_SHIP_HEIGHT;
+            local.y = AIRSHIP_SHIP_TOP;
+            local.height = AIRSHIP_SHIP_FOOT - AIRSHIP_SHIP_TOP;
             const scene::Rect ship = picture.transformTo(nullptr).apply(local);
             EXPECT_FALSE(support::overlap(ship, board));
+            EXPECT_FALSE(support::overlap(ship, support::stageBox(*map.statBar()))) << "and under the stat bar";
             game.run(0.4);
         }
         if (stop + 1 < NAME_BOARDS.size()) {

@@ -14,8 +14,9 @@ using app::Config;
 /// Where a piece waits that has no place yet.
 constexpr double OFF_MAP = -1000;
 constexpr double AIRSHIP_START_HEIGHT = 110;
-/// The airship's size on the map.
-constexpr double AIRSHIP_SCALE = 0.75;
+/// The airship's size on the map; a portrait stage has less room between the stat bar and the name boards.
+constexpr double AIRSHIP_SCALE_LANDSCAPE = 0.75;
+constexpr double AIRSHIP_SCALE_PORTRAIT = 0.7;
 /// Seconds of the airship's way down.
 constexpr double AIRSHIP_DESCENT = 7;
 /// The train's smoke comes out this far right of its x.
@@ -38,7 +39,8 @@ void MapPieces::build(display::ParallaxMap& map, const display::PageAsset& story
     _airship = _owner.make<controls::map::Airship>(story, std::string(GROUP_BONUS), 0, "0", 0, 0);
     // Drawn small, as far off, so that with the room below it the ship rides above the name boards and under the
     // stat bar.
-    _airship->setScale(std::min(AIRSHIP_SCALE, airshipRoom / _airship->width()));
+    const double scale = Config::isPortraitMode() ? AIRSHIP_SCALE_PORTRAIT : AIRSHIP_SCALE_LANDSCAPE;
+    _airship->setScale(std::min(scale, airshipRoom / _airship->width()));
     _airship->setX(OFF_MAP);
     _airship->setVisible(false);
     _motion.setPieces({_map, _train.get(), _villain.get(), _airship.get()});
