@@ -162,6 +162,37 @@ TEST_P(MapWizardTest, TheStripSweepsTowardTheSelectedMascot) {
     }
 }
 
+TEST_P(MapWizardTest, TheNextPlimboToWinIsWholeAndClearOfTheArrowsWhereverTheStripSweeps) {
+    const std::vector<MascotRecord> all = mascots();
+    ASSERT_GE(all.size(), 6U);
+    MascotMenu& menu = wizard->mascotMenu();
+    const std::size_t last = all.size() - 1;
+    // The box on a card near either end or in the middle, with the first or the last plimbo won selected.
+    for (const auto& [next, picked] : {std::pair{std::size_t{2}, std::size_t{0}}, std::pair{last, std::size_t{0}},
+                                       std::pair{last, last - 1}, std::pair{all.size() / 2 + 1, std::size_t{1}}}) {
+        SCOPED_TRACE(testing::Message() << "next " << next << ", picked " << picked);
+        wizard->updateMascotLocks(all[next - 1].stars, 0);
+        ASSERT_NE(menu.nextUnlock(), nullptr);
+        ASSERT_EQ(menu.nextUnlock(), menu.cards()[next].get());
+        wizard->selectMascot(all[picked].id);
+        wizard->reset();
+        wizard->animateIn();
+        for (int frame = 0; frame < 90; ++frame) {
+            wizard->update(1.0 / 60);
+            stage.game.frame();
+        }
+        const scene::Rect page = menu.swipeBox().getBounds(nullptr);
+        const scene::Rect card = menu.nextUnlock()->getBounds(nullptr);
+        // The rows stand in the page's height; the strip runs on sideways.
+        EXPECT_GE(card.x, page.x);
+        EXPECT_LE(card.right(), page.right());
+        for (const controls::PushButton* arrow : {&menu.scrollBack(), &menu.scrollOn()}) {
+            EXPECT_FALSE(arrow->visible() && support::overlap(arrow->getBounds(nullptr), card));
+        }
+        stage.snap("wizard-next-" + std::to_string(next));
+    }
+}
+
 TEST(MapWizardBanners, ASetWithoutABannerOfItsOwnFliesTheFirst) {
     MapStage stage(Device::Desktop, R"({"puzzle_mode": {"ability_sets": [
         {"id": 7, "title": 13001, "currency": 0, "cost": 0, "abilities": [1]},

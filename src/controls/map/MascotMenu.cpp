@@ -47,6 +47,8 @@ constexpr double ARROW_DIP = 4;
 constexpr double ARROW_SHADOW = 6;
 constexpr double ARROW_FONT = 26;
 constexpr double SCROLL_SHARE = 0.8;
+/// What a card that must be read leaves between itself and an arrow.
+constexpr double ARROW_CLEARANCE = 4;
 /// Less than this much more strip is not worth an arrow.
 constexpr double SCROLL_SLACK = 2;
 
@@ -157,7 +159,20 @@ void MascotMenu::introAnimation() {
     const auto position = static_cast<std::size_t>(found - _cards.begin());
     const bool firstHalf = static_cast<double>(position) < static_cast<double>(_cards.size()) / 2;
     _swipeBox->moveTo(firstHalf ? _stripWidth : 0, 0, true);
-    _swipeBox->moveTo(centredX(*_selected), 0, false);
+    _swipeBox->moveTo(restingX(), 0, false);
+}
+
+double MascotMenu::restingX() const {
+    const double centred = centredX(*_selected);
+    if (!_nextUnlockCard) {
+        return centred;
+    }
+    // The stars still needed are what the box tells, so it stands whole between the arrows, even if that leaves the
+    // selected card off the middle or partly out of view.
+    const double clear = _scrollOn->width() + ARROW_CLEARANCE;
+    const double least = _nextUnlockCard->x() + _nextUnlockCard->width() + clear - _swipeBox->width();
+    const double most = _nextUnlockCard->x() - clear;
+    return least <= most ? std::clamp(centred, least, most) : centred;
 }
 
 void MascotMenu::selectMascot(int id) {

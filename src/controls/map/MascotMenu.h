@@ -21,7 +21,8 @@ public:
                const std::vector<MascotRecord>& mascots, double width, double height);
 
     void update(double deltaTime);
-    /// Sweeps the strip toward the selected card, from whichever end is further from it.
+    /// Sweeps the strip toward the selected card, from whichever end is further from it, and stops where the
+    /// next-unlock box is whole.
     void introAnimation();
     /// The card of that mascot, or else the first, is picked as by a tap.
     void selectMascot(int id);
@@ -44,6 +45,9 @@ private:
     void onTouchCancelled();
     void placeNextUnlock(int starsTotal);
     double centredX(const MascotSelect& card) const;
+    /// Where the intro glide leaves the strip: the selected card in the middle, as far as the next-unlock box stays
+    /// whole.
+    double restingX() const;
     void markChosen();
     /// Glides the strip a page's width on, or back for a negative `pages`.
     void scrollBy(double pages);
