@@ -8,6 +8,7 @@
 #include "display/SwipeBox.h"
 
 #include <optional>
+#include <utility>
 
 namespace controls::map {
 
@@ -44,10 +45,14 @@ private:
     void onSelected(const MascotChoice& choice);
     void onTouchCancelled();
     void placeNextUnlock(int starsTotal);
+    /// The card's left and right edges along the strip, as drawn.
+    std::pair<double, double> shownSpan(const MascotSelect& card) const;
     double centredX(const MascotSelect& card) const;
     /// Where the intro glide leaves the strip: the selected card in the middle, as far as the next-unlock box stays
     /// whole.
     double restingX() const;
+    /// Whether the card is in view and clear of the arrows with the strip moved on by `x`.
+    bool shownWhole(const MascotSelect& card, double x) const;
     void markChosen();
     /// Glides the strip a page's width on, or back for a negative `pages`.
     void scrollBy(double pages);
@@ -60,7 +65,9 @@ private:
     const MascotSelect* _nextUnlockCard = nullptr;
     int _unlockedCount = 1;
     std::optional<std::string> _unlockedMascot;
+    /// As drawn.
     double _stripWidth = 0;
+    double _stripScale = 1;
 
     std::shared_ptr<zintar::display::Sprite> _nextUnlock;
     std::shared_ptr<zintar::display::TextField> _nextUnlockLine;
