@@ -22,8 +22,8 @@ public:
                const std::vector<MascotRecord>& mascots, double width, double height);
 
     void update(double deltaTime);
-    /// Sweeps the strip toward the selected card, from whichever end is further from it, and stops where the
-    /// next-unlock box is whole.
+    /// Sweeps the strip toward the selected card, from whichever end is further from it, and stops, where the page
+    /// has room, with the next-unlock box whole beside it.
     void introAnimation();
     /// The card of that mascot, or else the first, is picked as by a tap.
     void selectMascot(int id);
@@ -48,8 +48,8 @@ private:
     /// The card's left and right edges along the strip, as drawn.
     std::pair<double, double> shownSpan(const MascotSelect& card) const;
     double centredX(const MascotSelect& card) const;
-    /// Where the intro glide leaves the strip: the selected card in the middle, as far as the next-unlock box stays
-    /// whole.
+    /// Where the intro glide leaves the strip: the selected card in the middle, or as near it as leaves the
+    /// next-unlock box whole too.
     double restingX() const;
     /// Whether the card is in view and clear of the arrows with the strip moved on by `x`.
     bool shownWhole(const MascotSelect& card, double x) const;
