@@ -372,6 +372,8 @@ void GameCompleteScreen::showStats(const app::Standings& standings, const Player
                 setTitle(Locale::text(TEXT_FIRST_PLACE + r));
             }
             cart->addRay(_page);
+            // The light shines from behind every cart, not over the rivals beside it.
+            _pillarContainer->setChildIndex(*cart, 0);
             _delayShowResultTable = cart->time();
         }
         placeInSlot(*cart);
