@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace views {
 
@@ -34,6 +35,9 @@ constexpr double GEAR_INSET_Y = 4;
 constexpr double TABLE_SIDE_ROOM = 38;
 constexpr int TABLE_FONT_SIZE = 23;
 constexpr std::size_t NAME_COLUMN = 1;
+/// Placing, name, climb and bubbles: the longest names of the cast fit theirs whole, clear of the climbs, and four
+/// figures of bubbles fit theirs.
+constexpr std::array<int, 4> TABLE_COLUMNS{20, 145, 48, 72};
 /// Small enough for every header to fit its column whole, and to stand apart from its neighbour's.
 constexpr int TABLE_HEADER_FONT_SIZE = 17;
 /// The table's rows start this far below the top of its panel.
@@ -348,9 +352,11 @@ void GameCompleteScreen::showStats(const app::Standings& standings, const Player
     // With a single cart there is no step between ranks.
     const double step = _playerCount > 1 ? span / (_playerCount - 1) : 0;
 
-    _table = _tableContainer->add<display::SimpleTable>(TABLE_FONT_SIZE, std::vector<int>{20, 135, 45, 80});
+    _table = _tableContainer->add<display::SimpleTable>(TABLE_FONT_SIZE,
+                                                        std::vector<int>(TABLE_COLUMNS.begin(), TABLE_COLUMNS.end()));
     _table->setHeaderFontSize(TABLE_HEADER_FONT_SIZE);
-    _table->setPosition(std::round((_bg->width() - 280) / 2), TABLE_TOP);
+    const int tableWidth = std::accumulate(TABLE_COLUMNS.begin(), TABLE_COLUMNS.end(), 0);
+    _table->setPosition(std::round((_bg->width() - tableWidth) / 2), TABLE_TOP);
     _table->addRow(nullptr, {Locale::text(TEXT_RANK_HEADER), "", Locale::text(TEXT_HEIGHT_HEADER),
                              Locale::text(TEXT_BUBBLES_HEADER)});
 

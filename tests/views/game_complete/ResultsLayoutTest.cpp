@@ -285,11 +285,16 @@ struct ResultsLayoutTest : testing::TestWithParam<Device> {
             return;
         }
         EXPECT_FALSE(overlap(prompt, shown.tableContainer()->getBounds(nullptr))) << moment;
-        // The table's names, too, in one size.
+        // The table's names, too, in one size, and each clear of the climbs' column, where a long climb may reach
+        // its left edge: a gap of a few points on the stage between them.
+        constexpr double CLIMB_GAP = 4;
         std::vector<double> rowSizes;
         for (std::size_t row = 1; row < shown.table()->childCount(); ++row) {
             const auto& cells = dynamic_cast<const zintar::display::Sprite&>(*shown.table()->childAt(row));
-            rowSizes.push_back(dynamic_cast<const scene::TextField&>(*cells.childAt(1)).shownFontSize());
+            const auto& name = dynamic_cast<const scene::TextField&>(*cells.childAt(1));
+            const auto& climb = dynamic_cast<const scene::TextField&>(*cells.childAt(2));
+            rowSizes.push_back(name.shownFontSize());
+            EXPECT_LE(inkOf(name).right() + CLIMB_GAP, climb.getBounds(nullptr).x) << moment << ": " << name.text();
         }
         ASSERT_EQ(rowSizes.size(), 5U);
         EXPECT_EQ(*std::ranges::min_element(rowSizes), *std::ranges::max_element(rowSizes)) << "in the table";
