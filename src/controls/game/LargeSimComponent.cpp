@@ -31,7 +31,6 @@ constexpr double CHARACTER_BELOW = 50;
 constexpr double RAY_INSET = 40;
 constexpr double RAY_LIFT = 20;
 constexpr double BADGE_INSET = 15;
-constexpr double BADGE_Y = 535;
 constexpr double MASCOT_SINK = 17;
 constexpr int RAY_BIG_CLEAR = 20;
 constexpr int RAY_CLEAR = 17;
@@ -85,7 +84,7 @@ void LargeSimComponent::onLoadComplete() {
 
     _rank = make<RankNumber>(*page, true, id());
     _rank->setAlpha(0);
-    _rank->setPosition(_sim->x() + BADGE_INSET, BADGE_Y);
+    _rank->setPosition(_sim->x() + BADGE_INSET, RANK_BADGE_Y);
     gameScreen().addComponentChild(GameScreenHost::Z_ORDER_RANK_NUMBER_LARGE, _rank);
     gameScreen().addComponentChild(GameScreenHost::Z_ORDER_CHARACTER_REAR, _ray);
 

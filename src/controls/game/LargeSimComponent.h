@@ -17,6 +17,9 @@ class RayBurstComplex;
 /// cannon's platform, the ray burst of a big clear, the rank badge and a shake while rows come on.
 class LargeSimComponent : public BaseSimComponent {
 public:
+    /// The top of the local board's rank badge, in the stage's foot beside the clock.
+    static constexpr double RANK_BADGE_Y = 535;
+
     LargeSimComponent(GameScreenHost& gameScreen, int id, double x, double y);
     ~LargeSimComponent() override;
 
