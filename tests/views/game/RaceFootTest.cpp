@@ -1,10 +1,14 @@
 // The foot of the race's stage on every stage: the local board's rank badge, the clock and, in portrait, the banners of
-// the rivals who send bubbles stand clear of each other, so that the time and the place can always be read.
+// the rivals who send bubbles stand clear of each other, so that the time and the place can always be read; and the
+// light that a big clear sets off behind the driver stays within the local board.
 
+#include "controls/RayBurstComplex.h"
 #include "controls/game/CharacterSendBox.h"
 #include "controls/game/ClockComponent.h"
+#include "controls/game/LargeSimComponent.h"
 #include "controls/game/RankNumber.h"
 #include "controls/game/SingleArrowComponent.h"
+#include "controls/sim/SimControl.h"
 #include "support/game/GameDriver.h"
 #include "views/game/GameScreen.h"
 
@@ -38,17 +42,22 @@ Component* componentOf(const GameScreen& screen) {
 
 struct RaceFootTest : testing::TestWithParam<Device> {
     GameDriver game{{.device = GetParam()}};
+
+    /// Past the countdown, with the clock slid in.
+    GameScreen& start() {
+        game.tapText("Tap to start");
+        game.startPuzzle(5);
+        game.waitForScreen("game");
+        game.dismissLineup();
+        GameScreen& screen = game.raceScreen();
+        game.waitUntil([&] { return screen.timerStarted(); }, "the countdown's end");
+        game.run(1.5);
+        return screen;
+    }
 };
 
 TEST_P(RaceFootTest, TheBannersTheRankBadgeAndTheClockStandApart) {
-    game.tapText("Tap to start");
-    game.startPuzzle(5);
-    game.waitForScreen("game");
-    game.dismissLineup();
-    GameScreen& screen = game.raceScreen();
-    game.waitUntil([&] { return screen.timerStarted(); }, "the countdown's end");
-    // The clock has slid in.
-    game.run(1.5);
+    const GameScreen& screen = start();
 
     const auto* clockComponent = componentOf<controls::ClockComponent>(screen);
     ASSERT_NE(clockComponent, nullptr);
@@ -88,6 +97,25 @@ TEST_P(RaceFootTest, TheBannersTheRankBadgeAndTheClockStandApart) {
     }
     EXPECT_GE(seen, 6) << "both banners cross";
     game.snap("race-foot-banners");
+}
+
+TEST_P(RaceFootTest, TheLightOfABigClearShinesWithinTheBoard) {
+    const GameScreen& screen = start();
+    auto& large = dynamic_cast<controls::LargeSimComponent&>(*screen.getSimComponent(GameScreen::MAIN_SIM_ID));
+    ASSERT_NE(large.ray(), nullptr);
+    // As a big clear sets it off, at its largest.
+    large.ray()->baseScale = 1.4;
+    large.ray()->trigger();
+    game.run(0.1);
+    const scene::Rect board = stageBox(large.simControl());
+    const scene::Point corner = game.stagePoint(1, 1);
+    const std::vector<scene::Rect> beyond{
+        {0, 0, board.x, corner.y}, {board.right(), 0, corner.x - board.right(), corner.y}, {0, 0, corner.x, board.y}};
+    const std::vector<int> shown = game.pixelsShownWithin(*large.ray(), beyond);
+    EXPECT_EQ(shown, std::vector<int>(beyond.size(), 0)) << "board " << describe(board);
+    // Still a light to be seen.
+    EXPECT_GT(game.pixelsShownWithin(*large.ray(), {board}).front(), 1000);
+    game.snap("race-big-clear-light");
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, RaceFootTest, testing::Values(Device::Desktop, Device::Phone, Device::Tablet),
