@@ -55,6 +55,8 @@ constexpr double TITLE_FONT_SIZE = 28;
 /// stands: its middle this far above the stage's bottom edge, in a size that the boards have room for.
 constexpr double CONTINUE_RISE = 15;
 constexpr double CONTINUE_SIZE = 24;
+/// On the brown boards a paler prompt would read grey.
+constexpr double CONTINUE_LOWEST_ALPHA = 0.8;
 
 /// Below the screen, where the stage comes from and goes.
 constexpr double OFF_STAGE = 100;
@@ -176,6 +178,7 @@ void GameCompleteScreen::onLoadComplete() {
 
     _continueText = add<controls::ContinueText>();
     _continueText->setFontSize(CONTINUE_SIZE);
+    _continueText->setLowestAlpha(CONTINUE_LOWEST_ALPHA);
     _continueText->setPosition(std::round((width - controls::ContinueText::WIDTH) / 2),
                                std::round(height - CONTINUE_RISE - controls::ContinueText::HEIGHT / 2));
 

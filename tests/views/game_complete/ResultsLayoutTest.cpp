@@ -178,6 +178,35 @@ struct ResultsLayoutTest : testing::TestWithParam<Device> {
         }
     }
 
+    /// At the faintest of its pulse the prompt is still white on the brown boards, not grey.
+    void expectThePromptWhite(GameCompleteScreen& shown, const std::string& moment) {
+        constexpr double PULSE_WINDOW = 1.6;
+        constexpr int WHITE = 215;
+        const controls::ContinueText& prompt = *shown.continueText();
+        game.waitUntil([&] { return prompt.alpha() > 0; }, "the prompt");
+        // Past its fade-in, then over a whole pulse, the picture at its faintest.
+        game.run(0.5);
+        double faintest = 2;
+        platform::Bitmap picture;
+        for (double waited = 0; waited < PULSE_WINDOW; waited += 1.0 / 60) {
+            game.frame();
+            if (prompt.alpha() < faintest) {
+                faintest = prompt.alpha();
+                picture = game.screenshot();
+            }
+        }
+        const double scale = picture.width() / app::Config::stageWidth();
+        const scene::Rect ink = inkOf(prompt.text());
+        int brightest = 0;
+        for (int y = static_cast<int>(ink.y * scale); y < static_cast<int>(ink.bottom() * scale); ++y) {
+            for (int x = static_cast<int>(ink.x * scale); x < static_cast<int>(ink.right() * scale); ++x) {
+                const platform::Rgba pixel = picture.at(x, y);
+                brightest = std::max(brightest, std::min({int{pixel.r}, int{pixel.g}, int{pixel.b}}));
+            }
+        }
+        EXPECT_GE(brightest, WHITE) << moment << ": at an alpha of " << faintest;
+    }
+
     /// The winner's light is drawn before every other cart, so that it shines from behind them.
     static void expectTheLightBehindTheRivals(GameCompleteScreen& shown) {
         const auto lit = std::ranges::find_if(shown.carts(), [](const auto& cart) { return cart->ray() != nullptr; });
@@ -348,6 +377,7 @@ TEST_P(ResultsLayoutTest, CartsBadgesNamesAndThePromptStandClearOnTheLineupAndTh
     waitForTheRides(lineup, "lineup");
     expectClearAndFitting(lineup, "lineup");
     expectPlateClear(lineup, "lineup");
+    expectThePromptWhite(lineup, "lineup");
     game.snap("results-layout-lineup");
 
     game.tap(game.stagePoint());
