@@ -28,9 +28,9 @@ constexpr double NARROW_CART = 60;
 constexpr double NARROW_FIGURE_SCALE = 0.8;
 constexpr double PLATE_INSET = 4;
 /// A narrow cart has no room beside its rider's face, so its plate is pinned in front of the tub's left corner, on
-/// the rim and the bunting below the face, in a size that leaves the name's face free: this far out to the left
-/// and down from the cockpit's top.
-constexpr double PINNED_PLATE_X = -6;
+/// the rim and the bunting below the face, in a size that leaves the name's face free: this far out to the left,
+/// within the cart's half of the gap to its neighbour, and down from the cockpit's top.
+constexpr double PINNED_PLATE_X = -5;
 constexpr double PINNED_PLATE_Y = 6;
 constexpr double PINNED_PLATE_SCALE = 0.7;
 constexpr double PLATE_POP_TIME = 0.4;
