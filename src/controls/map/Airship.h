@@ -13,6 +13,9 @@ public:
     Airship(const zintar::display::PageAsset& page, std::string puzzleGroup, int id, std::string dialogueImage,
             int dialogueComment, double center);
 
+    /// The airship itself, without its arrows.
+    const zintar::display::Image& picture() const { return *_airship; }
+
 private:
     void startMotions();
 
