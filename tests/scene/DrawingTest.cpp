@@ -6,7 +6,10 @@
 #include "support/graphics/GraphicsFixture.h"
 #include "support/host/Errors.h"
 
+#include <cstdlib>
 #include <limits>
+#include <optional>
+#include <string>
 
 namespace scene {
 namespace {
@@ -124,6 +127,52 @@ TEST_F(DrawingTest, SeveralPagesShareADrawCallInTheirOrder) {
     stage.emplaceChild<Image>(solidTexture(9, 9, 0x123456));
     expectPixels({{4, 4, 0x123456}, {46, 4, GREEN}});
     EXPECT_EQ(media.drawCalls(), 2);
+}
+
+/// Sets the switch to a GPU's way of drawing before the media are made, and puts it back after.
+class ForcedGpuPath {
+public:
+    ForcedGpuPath() {
+        if (const char* value = std::getenv(desktop::GlPipeline::FORCE_GPU_PATH)) {
+            _previous = value;
+        }
+        setenv(desktop::GlPipeline::FORCE_GPU_PATH, "1", 1);
+    }
+    ForcedGpuPath(const ForcedGpuPath&) = delete;
+    ForcedGpuPath& operator=(const ForcedGpuPath&) = delete;
+    ~ForcedGpuPath() {
+        if (_previous) {
+            setenv(desktop::GlPipeline::FORCE_GPU_PATH, _previous->c_str(), 1);
+        } else {
+            unsetenv(desktop::GlPipeline::FORCE_GPU_PATH);
+        }
+    }
+
+private:
+    std::optional<std::string> _previous;
+};
+
+/// The base comes first, so that the switch is set when the fixture's media are made.
+class ForcedGpuPathTest : private ForcedGpuPath, public DrawingTest {};
+
+TEST_F(ForcedGpuPathTest, ASoftwareRendererDrawsABatchOfPagesInOneCallThroughANewContext) {
+    Engine::setHandleLostContext(true);
+    const TexturePtr pages[] = {solidTexture(9, 9, RED), solidTexture(9, 9, GREEN), solidTexture(9, 9, BLUE),
+                                solidTexture(9, 9)};
+    const auto batch = stage.emplaceChild<QuadBatch>();
+    for (int i = 0; i < 40; ++i) {
+        batch->add(QuadShape::of({0, 0, 9, 9}, i % 5 == 4 ? 0xFFFF00 : WHITE), i % 5 == 4 ? nullptr : pages[i % 5],
+                   Matrix::translation(i, 0));
+    }
+    for (const bool anew : {false, true}) {
+        if (anew) {
+            media.loseContext();
+            media.frame();
+        }
+        const int before = media.desktop().gpu().pipeline().glDrawCalls();
+        expectPixels({{35, 4, RED}, {36, 4, GREEN}, {37, 4, BLUE}, {38, 4, WHITE}, {39, 4, 0xFFFF00}});
+        EXPECT_EQ(media.desktop().gpu().pipeline().glDrawCalls() - before, 1) << (anew ? "in a new context" : "");
+    }
 }
 
 TEST_F(DrawingTest, OnlyQuadsThatCanShowAreSent) {
