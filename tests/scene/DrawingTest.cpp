@@ -254,6 +254,37 @@ TEST_F(DrawingTest, KeptPagesComeBackAfterALostContext) {
     expectPixels({{5, 5, BLACK}, {15, 5, GREEN}, {25, 5, BLUE}});
 }
 
+TEST_F(DrawingTest, AContextThatCannotBeMadeAgainIsToldOnceAndDrawsNothingUntilOneIs) {
+    Engine::setHandleLostContext(true);
+    stage.emplaceChild<Image>(solidTexture(10, 10, GREEN));
+    expectPixels({{5, 5, GREEN}});
+    std::vector<std::string> told;
+    media.desktop().window().setUncaughtErrorHandler([&](const std::exception_ptr& error) {
+        told.push_back(support::errorOf([&] { std::rethrow_exception(error); }));
+    });
+
+    media.refuseContexts(true);
+    media.loseContext();
+    media.frame();
+    // Pages made and sent meanwhile are made again in the next context.
+    stage.emplaceChild<Image>(solidTexture(10, 10, RED))->setX(10);
+    bool arrived = false;
+    const auto sent =
+        platform::media().gpu.sendTexture(std::make_shared<platform::Bitmap>(4, 4), true, [&] { arrived = true; });
+    media.frames(3);
+    EXPECT_TRUE(arrived);
+    EXPECT_TRUE(sent->lost());
+    expectPixels({{5, 5, BLACK}, {15, 5, BLACK}});
+    ASSERT_EQ(told.size(), 1U);
+    EXPECT_TRUE(told[0].starts_with("the graphics driver does not offer OpenGL ES 3")) << told[0];
+
+    media.refuseContexts(false);
+    media.loseContext();
+    media.frame();
+    expectPixels({{5, 5, GREEN}, {15, 5, RED}});
+    EXPECT_EQ(told.size(), 1U);
+}
+
 TEST_F(DrawingTest, ABadAtlasNamesItsFile) {
     EXPECT_EQ(makeAtlas().getTexture("missing"), nullptr);
     for (const char* xml :

@@ -141,7 +141,13 @@ void DesktopMedia::paint(const std::function<void()>& drawScene) {
 
 void DesktopMedia::rebuildContext() {
     _gpu.stopUploads();
-    _surface.createContext();
+    try {
+        _surface.createContext();
+    } catch (...) {
+        // The error is told once, as it escapes; the frames go on without drawing until a rebuild succeeds.
+        _gpu.loseContext();
+        throw;
+    }
     _gpu.adoptNewContext();
 }
 
