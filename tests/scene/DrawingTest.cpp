@@ -6,9 +6,11 @@
 #include "support/graphics/GraphicsFixture.h"
 #include "support/host/Errors.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <limits>
 #include <optional>
+#include <span>
 #include <string>
 
 namespace scene {
@@ -127,6 +129,37 @@ TEST_F(DrawingTest, SeveralPagesShareADrawCallInTheirOrder) {
     stage.emplaceChild<Image>(solidTexture(9, 9, 0x123456));
     expectPixels({{4, 4, 0x123456}, {46, 4, GREEN}});
     EXPECT_EQ(media.drawCalls(), 2);
+}
+
+TEST_F(DrawingTest, BothWaysOfDrawingGiveTheSamePicture) {
+    // Stripes drawn turned, shrunk and grown, smoothly and not, where the level that a lookup takes shows.
+    const TexturePtr pages[] = {Texture::fromBitmap(support::stripes({RED, GREEN, BLUE}, 8)),
+                                Texture::fromBitmap(support::stripes({0xFFFF00, BLUE, WHITE, RED}, 3)),
+                                solidTexture(16, 16, 0x808080, 128), nullptr};
+    const auto batch = stage.emplaceChild<QuadBatch>();
+    for (int i = 0; i < 120; ++i) {
+        const double scale = 0.2 + 0.05 * (i % 31);
+        const Matrix transform = Matrix::scaling(scale, scale)
+                                     .then(Matrix::rotation(0.13 * i))
+                                     .then(Matrix::translation(20 + (i * 53) % 700, 20 + (i * 37) % 500));
+        batch->add(QuadShape::of({0, 0, 120, 90}, i % 7 == 0 ? 0x40C0FF : WHITE), pages[i % 4], transform,
+                   i % 3 == 0 ? 0.6 : 1, i % 2 == 0 ? Smoothing::Bilinear : Smoothing::None);
+    }
+    std::vector<platform::Bitmap> shots;
+    for (const bool split : {true, false}) {
+        media.desktop().gpu().pipeline().setSplitsByTexture(split);
+        shots.push_back(media.screenshot());
+    }
+    const std::span<const platform::Rgba> split = shots[0].pixels();
+    const std::span<const platform::Rgba> whole = shots[1].pixels();
+    ASSERT_EQ(split.size(), whole.size());
+    const auto black = [](platform::Rgba pixel) { return pixel == platform::Rgba::of(0x000000); };
+    EXPECT_LT(std::ranges::count_if(split, black), std::ssize(split) / 2) << "too little was drawn to tell";
+    std::size_t different = 0;
+    for (std::size_t i = 0; i < split.size(); ++i) {
+        different += split[i] == whole[i] ? 0 : 1;
+    }
+    EXPECT_EQ(different, 0U) << "pixels of " << split.size();
 }
 
 /// Sets the switch to a GPU's way of drawing before the media are made, and puts it back after.
