@@ -299,8 +299,10 @@ TEST_F(DrawingTest, AContextThatCannotBeMadeAgainIsToldOnceAndDrawsNothingUntilO
     media.refuseContexts(true);
     media.loseContext();
     media.frame();
-    // Pages made and sent meanwhile are made again in the next context.
+    // Pages made, drawn into and sent meanwhile are made again in the next context.
     stage.emplaceChild<Image>(solidTexture(10, 10, RED))->setX(10);
+    const TexturePtr drawn = Texture::empty(10, 10, 2);
+    TextureCanvas(drawn).draw(*std::make_shared<Quad>(10, 10, BLUE), {});
     bool arrived = false;
     const auto sent =
         platform::media().gpu.sendTexture(std::make_shared<platform::Bitmap>(4, 4), true, [&] { arrived = true; });

@@ -170,20 +170,22 @@ PixelSize GlGpu::beginOverlayPass() {
 }
 
 void GlGpu::beginTexturePass(platform::GpuTexture& target) {
-    if (!_pipeline) {
-        return;
-    }
     _target = &static_cast<GlTexture&>(target);
-    bindTexture(*_target);
+    if (_pipeline) {
+        bindTexture(*_target);
+    }
 }
 
 void GlGpu::draw(const platform::GpuDraw& draw) {
     if (!_target) {
         ++_counts.drawCalls;
         _counts.quads += static_cast<int>(draw.vertices.size() / 4);
-        if (!_rasterising || !_pipeline) {
+        if (!_rasterising) {
             return;
         }
+    }
+    if (!_pipeline) {
+        return;
     }
     _drawn = true;
     const PixelSize size = _target ? _target->size() : PixelSize{_screenArea.width, _screenArea.height};
@@ -196,7 +198,9 @@ void GlGpu::draw(const platform::GpuDraw& draw) {
 
 void GlGpu::endPass() {
     GlTexture* target = _target;
-    if (target) {
+    if (target && !_pipeline) {
+        _target = nullptr;
+    } else if (target) {
         // A framebuffer would keep the texture's memory after its deletion.
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
         bindScreen();
