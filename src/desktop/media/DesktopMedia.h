@@ -41,8 +41,6 @@ public:
     HeapTrimmer& trimmer() { return _trimmer; }
     /// Where decoded pictures large enough to be blocks of their own are freed.
     FreeingThread& freeing() { return _freeing; }
-    /// Where pictures and sounds are decoded.
-    const DecodingPool& decoding() const { return *_decoding; }
 
 private:
     void rebuildContext();
