@@ -311,7 +311,7 @@ TEST_P(MapOverlayTest, TheDialoguesPromptStandsInItsWindowClearOfTheLineAndTheSp
     }
 }
 
-TEST_P(MapOverlayTest, TheQuestionBeforeARaceNamesTheKitAndItsPriceAndLeavesItsCardInView) {
+TEST_P(MapOverlayTest, TheQuestionBeforeARaceNamesTheKitAndItsPriceAndStandsInThePanelBesideItsCard) {
     GameDriver game(options({3, 3, 3}, 3));
     MapScreen& map = show(game);
     game.waitUntil([&] { return map.isScreenReady() && !map.motion().isScrolling(); }, "the map");
@@ -324,7 +324,8 @@ TEST_P(MapOverlayTest, TheQuestionBeforeARaceNamesTheKitAndItsPriceAndLeavesItsC
         game.run(0.5);
     }
     const auto& flow = *game.context().getComponentByType<contexts::PuzzleModeComponent>();
-    const scene::Rect stage{0, 0, app::Config::stageWidth(), app::Config::stageHeight()};
+    // Its face, inside the frame.
+    const scene::Rect panel = map.wizard()->panelBounds().inflated(-8);
     // The free set, one of coins and one of gems.
     const std::array<std::pair<int, std::string>, 3> sets{{{0, "on the house"}, {1, "700 coins"}, {2, "5 gems"}}};
     for (const auto& [id, price] : sets) {
@@ -338,7 +339,7 @@ TEST_P(MapOverlayTest, TheQuestionBeforeARaceNamesTheKitAndItsPriceAndLeavesItsC
         game.run(1);
         const auto& box = dynamic_cast<views::MessageBoxScreen&>(*game.context().getScreen("msg")).box();
         const scene::Rect boxBounds = box.getBounds(nullptr);
-        EXPECT_TRUE(support::inside(stage, boxBounds)) << id;
+        EXPECT_TRUE(support::inside(panel, boxBounds)) << "set " << id;
         EXPECT_FALSE(support::overlap(boxBounds, cardBounds)) << "set " << id;
         EXPECT_GE(box.scaleX(), 0.6) << "still to be read";
         game.snap("map-question-" + std::to_string(id));
