@@ -119,6 +119,12 @@ TEST_F(MapPiecesTest, TheAirshipIsTheBonusPuzzle) {
     ASSERT_TRUE(picked);
     EXPECT_EQ(picked->id, 0);
     EXPECT_EQ(picked->puzzleGroup, "bonus");
+
+    // The room below the ship, which hangs over the stop's roof, is no part of the button.
+    picked.reset();
+    const scene::Rect ship = airship->getBounds(nullptr);
+    stage.game.tap({ship.x + ship.width / 2, ship.y + ship.height - 5});
+    EXPECT_FALSE(picked);
 }
 
 TEST_F(MapPiecesTest, AMissionReportsItsTapWithoutBubbling) {

@@ -16,6 +16,10 @@ public:
     /// The airship itself, without its arrows.
     const zintar::display::Image& picture() const { return *_airship; }
 
+    /// Only the ship takes a tap: the room below it in its picture, which lifts it over the stop, passes the tap on to
+    /// whatever lies beneath.
+    scene::Node* hitTest(scene::Point point) override;
+
 private:
     void startMotions();
 
