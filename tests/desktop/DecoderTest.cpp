@@ -1,12 +1,19 @@
 #include "desktop/media/BackgroundDecoder.h"
 #include "desktop/media/PngCodec.h"
 #include "desktop/media/SoundCodec.h"
+#include "platform/Media.h"
+#include "support/graphics/OffscreenMedia.h"
 #include "support/graphics/Samples.h"
 #include "support/host/Errors.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
+#include <chrono>
+#include <filesystem>
+#include <future>
+#include <random>
 
 namespace desktop {
 namespace {
@@ -78,7 +85,8 @@ TEST(Decoder, ASoundKeepsItsSamples) {
 
 TEST(Decoder, AFrameReceivesNoMoreThanItsWeightUnlessThatIsOnePicture) {
     const auto pixels = [](const platform::Bitmap& bitmap) { return double(bitmap.width() * bitmap.height()); };
-    BackgroundDecoder<platform::Bitmap> decoder(decodePng, pixels, 100);
+    DecodingPool pool;
+    BackgroundDecoder<platform::Bitmap> decoder(pool, decodePng, pixels, 100);
     std::vector<int> widths;
     const auto report = [&](const std::shared_ptr<platform::Bitmap>& bitmap, const std::string&) {
         widths.push_back(bitmap ? bitmap->width() : 0);
@@ -106,7 +114,8 @@ TEST(Decoder, ALongSoundIsReadAsItPlaysFromAnyFrame) {
     for (std::size_t i = 0; i < samples.size(); ++i) {
         samples[i] = static_cast<std::int16_t>(i % 2 == 0 ? i % 30011 : -static_cast<int>(i % 7919));
     }
-    const platform::Sound decoded = decodeSound(bytesOf(support::wavOf({samples, 2, RATE})), "long.wav");
+    const auto pool = std::make_shared<DecodingPool>();
+    const platform::Sound decoded = decodeSound(bytesOf(support::wavOf({samples, 2, RATE})), "long.wav", pool);
     ASSERT_TRUE(decoded.source());
     EXPECT_TRUE(decoded.samples().empty());
     EXPECT_EQ(decoded.frameCount(), 21U * RATE);
@@ -149,7 +158,8 @@ TEST(Decoder, DamageNamesTheFile) {
 }
 
 TEST(Decoder, ReportsLaterInOrderUnlessTheTicketWasDropped) {
-    BackgroundDecoder<platform::Bitmap> decoder(decodePng);
+    DecodingPool pool;
+    BackgroundDecoder<platform::Bitmap> decoder(pool, decodePng);
     std::vector<std::string> reports;
     const auto report = [&](const std::shared_ptr<platform::Bitmap>& bitmap, const std::string& error) {
         reports.push_back(bitmap ? std::to_string(bitmap->width()) : error.substr(0, 7));
@@ -160,6 +170,79 @@ TEST(Decoder, ReportsLaterInOrderUnlessTheTicketWasDropped) {
     EXPECT_TRUE(reports.empty());
     decoder.pump(true);
     EXPECT_EQ(reports, (std::vector<std::string>{"500", "bad.png"}));
+}
+
+long threadsOfThisProcess() {
+    const std::filesystem::directory_iterator tasks("/proc/self/task");
+    return std::distance(begin(tasks), end(tasks));
+}
+
+TEST(Decoder, AScreensPicturesAndSoundsDecodeOnAFewThreadsAndReportInTheOrderAsked) {
+    support::TestHost host;
+    support::OffscreenMedia media(host);
+    // Noise, so that each picture takes a while to decode.
+    std::mt19937 random(7);
+    platform::Bitmap noise(600, 600);
+    for (platform::Rgba& pixel : noise.pixels()) {
+        pixel = std::bit_cast<platform::Rgba>(static_cast<std::uint32_t>(random()));
+    }
+    const Bytes png = encodePng(noise);
+    const std::vector<std::int16_t> samples(2 * 21 * 8000, 100);
+    const std::string longSound = support::wavOf({samples, 2, 8000});
+
+    const long before = threadsOfThisProcess();
+    std::vector<std::string> pictures;
+    std::vector<std::string> sounds;
+    std::vector<std::shared_ptr<void>> tickets;
+    constexpr int PICTURES = 40;
+    for (int i = 0; i < PICTURES; ++i) {
+        const auto report = [&pictures, i](const std::shared_ptr<platform::Bitmap>& bitmap, const std::string&) {
+            pictures.push_back(bitmap ? std::to_string(i) : "failed");
+        };
+        tickets.push_back(platform::media().images.decodeLater(png, "noise.png", report));
+        if (i % 10 == 0) {
+            const auto heard = [&sounds](const std::shared_ptr<platform::Sound>& sound, const std::string&) {
+                // Each channel that plays a long sound opens a reader of its own.
+                sounds.push_back(sound && sound->source() && sound->source()->open() ? "sound" : "failed");
+            };
+            tickets.push_back(platform::media().sounds.decodeLater(bytesOf(longSound), "tune.wav", heard));
+        }
+    }
+    EXPECT_LE(threadsOfThisProcess(), before) << "the pool's threads were there before";
+
+    ASSERT_TRUE(media.runUntil([&] { return pictures.size() + sounds.size() == tickets.size(); }));
+    std::vector<std::string> expected;
+    for (int i = 0; i < PICTURES; ++i) {
+        expected.push_back(std::to_string(i));
+    }
+    EXPECT_EQ(pictures, expected);
+    EXPECT_EQ(sounds, std::vector<std::string>(PICTURES / 10, "sound"));
+}
+
+TEST(DecodingPool, GoingDropsWhatHasNotBegunAndWaitsForWhatHas) {
+    std::future<int> begun;
+    std::vector<std::shared_future<int>> dropped;
+    {
+        DecodingPool pool(1);
+        EXPECT_EQ(pool.threadCount(), 1U);
+        std::promise<void> started;
+        std::promise<std::shared_future<int>> lastQueued;
+        // The first job goes on once the last one queued behind it has been dropped, which a pool that ran it instead
+        // would never do.
+        begun = pool.run([&started, last = lastQueued.get_future()]() mutable {
+            started.set_value();
+            return last.get().wait_for(std::chrono::seconds(20)) == std::future_status::ready ? 1 : 0;
+        });
+        started.get_future().wait();
+        for (int i = 0; i < 3; ++i) {
+            dropped.push_back(pool.run([] { return 2; }).share());
+        }
+        lastQueued.set_value(dropped.back());
+    }
+    EXPECT_EQ(begun.get(), 1);
+    for (const std::shared_future<int>& result : dropped) {
+        EXPECT_THROW(result.get(), std::future_error);
+    }
 }
 
 TEST(Bitmap, CopyingReplacesPixelsAndStaysInsideBothPictures) {

@@ -6,7 +6,12 @@
 #include "support/graphics/GraphicsFixture.h"
 #include "support/host/Errors.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <limits>
+#include <optional>
+#include <span>
+#include <string>
 
 namespace scene {
 namespace {
@@ -126,6 +131,83 @@ TEST_F(DrawingTest, SeveralPagesShareADrawCallInTheirOrder) {
     EXPECT_EQ(media.drawCalls(), 2);
 }
 
+TEST_F(DrawingTest, BothWaysOfDrawingGiveTheSamePicture) {
+    // Stripes drawn turned, shrunk and grown, smoothly and not, where the level that a lookup takes shows.
+    const TexturePtr pages[] = {Texture::fromBitmap(support::stripes({RED, GREEN, BLUE}, 8)),
+                                Texture::fromBitmap(support::stripes({0xFFFF00, BLUE, WHITE, RED}, 3)),
+                                solidTexture(16, 16, 0x808080, 128), nullptr};
+    const auto batch = stage.emplaceChild<QuadBatch>();
+    for (int i = 0; i < 120; ++i) {
+        const double scale = 0.2 + 0.05 * (i % 31);
+        const Matrix transform = Matrix::scaling(scale, scale)
+                                     .then(Matrix::rotation(0.13 * i))
+                                     .then(Matrix::translation(20 + (i * 53) % 700, 20 + (i * 37) % 500));
+        batch->add(QuadShape::of({0, 0, 120, 90}, i % 7 == 0 ? 0x40C0FF : WHITE), pages[i % 4], transform,
+                   i % 3 == 0 ? 0.6 : 1, i % 2 == 0 ? Smoothing::Bilinear : Smoothing::None);
+    }
+    std::vector<platform::Bitmap> shots;
+    for (const bool split : {true, false}) {
+        media.desktop().gpu().pipeline().setSplitsByTexture(split);
+        shots.push_back(media.screenshot());
+    }
+    const std::span<const platform::Rgba> split = shots[0].pixels();
+    const std::span<const platform::Rgba> whole = shots[1].pixels();
+    ASSERT_EQ(split.size(), whole.size());
+    const auto black = [](platform::Rgba pixel) { return pixel == platform::Rgba::of(0x000000); };
+    EXPECT_LT(std::ranges::count_if(split, black), std::ssize(split) / 2) << "too little was drawn to tell";
+    std::size_t different = 0;
+    for (std::size_t i = 0; i < split.size(); ++i) {
+        different += split[i] == whole[i] ? 0 : 1;
+    }
+    EXPECT_EQ(different, 0U) << "pixels of " << split.size();
+}
+
+/// Sets the switch to a GPU's way of drawing before the media are made, and puts it back after.
+class ForcedGpuPath {
+public:
+    ForcedGpuPath() {
+        if (const char* value = std::getenv(desktop::GlPipeline::FORCE_GPU_PATH)) {
+            _previous = value;
+        }
+        setenv(desktop::GlPipeline::FORCE_GPU_PATH, "1", 1);
+    }
+    ForcedGpuPath(const ForcedGpuPath&) = delete;
+    ForcedGpuPath& operator=(const ForcedGpuPath&) = delete;
+    ~ForcedGpuPath() {
+        if (_previous) {
+            setenv(desktop::GlPipeline::FORCE_GPU_PATH, _previous->c_str(), 1);
+        } else {
+            unsetenv(desktop::GlPipeline::FORCE_GPU_PATH);
+        }
+    }
+
+private:
+    std::optional<std::string> _previous;
+};
+
+/// The base comes first, so that the switch is set when the fixture's media are made.
+class ForcedGpuPathTest : private ForcedGpuPath, public DrawingTest {};
+
+TEST_F(ForcedGpuPathTest, ASoftwareRendererDrawsABatchOfPagesInOneCallThroughANewContext) {
+    Engine::setHandleLostContext(true);
+    const TexturePtr pages[] = {solidTexture(9, 9, RED), solidTexture(9, 9, GREEN), solidTexture(9, 9, BLUE),
+                                solidTexture(9, 9)};
+    const auto batch = stage.emplaceChild<QuadBatch>();
+    for (int i = 0; i < 40; ++i) {
+        batch->add(QuadShape::of({0, 0, 9, 9}, i % 5 == 4 ? 0xFFFF00 : WHITE), i % 5 == 4 ? nullptr : pages[i % 5],
+                   Matrix::translation(i, 0));
+    }
+    for (const bool anew : {false, true}) {
+        if (anew) {
+            media.loseContext();
+            media.frame();
+        }
+        const int before = media.desktop().gpu().pipeline().glDrawCalls();
+        expectPixels({{35, 4, RED}, {36, 4, GREEN}, {37, 4, BLUE}, {38, 4, WHITE}, {39, 4, 0xFFFF00}});
+        EXPECT_EQ(media.desktop().gpu().pipeline().glDrawCalls() - before, 1) << (anew ? "in a new context" : "");
+    }
+}
+
 TEST_F(DrawingTest, OnlyQuadsThatCanShowAreSent) {
     constexpr double NOT_A_NUMBER = std::numeric_limits<double>::quiet_NaN();
     constexpr double FAR = std::numeric_limits<double>::infinity();
@@ -203,6 +285,39 @@ TEST_F(DrawingTest, KeptPagesComeBackAfterALostContext) {
     media.loseContext();
     media.frame();
     expectPixels({{5, 5, BLACK}, {15, 5, GREEN}, {25, 5, BLUE}});
+}
+
+TEST_F(DrawingTest, AContextThatCannotBeMadeAgainIsToldOnceAndDrawsNothingUntilOneIs) {
+    Engine::setHandleLostContext(true);
+    stage.emplaceChild<Image>(solidTexture(10, 10, GREEN));
+    expectPixels({{5, 5, GREEN}});
+    std::vector<std::string> told;
+    media.desktop().window().setUncaughtErrorHandler([&](const std::exception_ptr& error) {
+        told.push_back(support::errorOf([&] { std::rethrow_exception(error); }));
+    });
+
+    media.refuseContexts(true);
+    media.loseContext();
+    media.frame();
+    // Pages made, drawn into and sent meanwhile are made again in the next context.
+    stage.emplaceChild<Image>(solidTexture(10, 10, RED))->setX(10);
+    const TexturePtr drawn = Texture::empty(10, 10, 2);
+    TextureCanvas(drawn).draw(*std::make_shared<Quad>(10, 10, BLUE), {});
+    bool arrived = false;
+    const auto sent =
+        platform::media().gpu.sendTexture(std::make_shared<platform::Bitmap>(4, 4), true, [&] { arrived = true; });
+    media.frames(3);
+    EXPECT_TRUE(arrived);
+    EXPECT_TRUE(sent->lost());
+    expectPixels({{5, 5, BLACK}, {15, 5, BLACK}});
+    ASSERT_EQ(told.size(), 1U);
+    EXPECT_TRUE(told[0].starts_with("the graphics driver does not offer OpenGL ES 3")) << told[0];
+
+    media.refuseContexts(false);
+    media.loseContext();
+    media.frame();
+    expectPixels({{5, 5, GREEN}, {15, 5, RED}});
+    EXPECT_EQ(told.size(), 1U);
 }
 
 TEST_F(DrawingTest, ABadAtlasNamesItsFile) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "desktop/media/DecodingPool.h"
 #include "platform/Decoder.h"
 
 #include <chrono>
@@ -10,32 +11,39 @@
 
 namespace desktop {
 
-/// A decoder around a pure function, which it can also run on another thread.
+/// A decoder around a pure function, which it can also run on the threads of a pool.
 template <class Resource>
 class BackgroundDecoder final : public platform::Decoder<Resource> {
 public:
-    using Function = Resource (*)(std::span<const std::uint8_t> bytes, const std::string& name);
+    using Function = std::function<Resource(std::span<const std::uint8_t> bytes, const std::string& name)>;
     using Done = typename platform::Decoder<Resource>::Done;
     /// How much work a resource makes in the frame that receives it, such as the pixels of a picture to upload.
     using Weigh = double (*)(const Resource& resource);
-
-    explicit BackgroundDecoder(Function function) : _function(function) {}
     /// Shares a resource as it comes out of the function, as with a way of its own to be freed.
     using Share = std::function<std::shared_ptr<Resource>(Resource&& resource)>;
 
+    /// The pool outlives the decoder. The function, and `share`, are called on its threads, and may go on after the
+    /// decoder has gone, until the pool goes too.
+    BackgroundDecoder(DecodingPool& pool, Function function) : _pool(pool), _function(std::move(function)) {}
     /// A frame then receives resources of no more than that weight in all, or else a single one.
-    BackgroundDecoder(Function function, Weigh weigh, double weightPerFrame, Share share = nullptr)
-        : _function(function), _weigh(weigh), _weightPerFrame(weightPerFrame), _share(std::move(share)) {}
+    BackgroundDecoder(DecodingPool& pool, Function function, Weigh weigh, double weightPerFrame, Share share = nullptr)
+        : _pool(pool),
+          _function(std::move(function)),
+          _weigh(weigh),
+          _weightPerFrame(weightPerFrame),
+          _share(std::move(share)) {}
 
     std::shared_ptr<Resource> decode(std::span<const std::uint8_t> bytes, const std::string& name) override {
-        Resource resource = _function(bytes, name);
-        return _share ? _share(std::move(resource)) : std::make_shared<Resource>(std::move(resource));
+        return decodeWith(_function, _share, bytes, name);
     }
 
     std::shared_ptr<void> decodeLater(std::vector<std::uint8_t> bytes, std::string name, Done done) override {
         auto ticket = std::make_shared<Done>(std::move(done));
-        auto work = [this, bytes = std::move(bytes), name = std::move(name)] { return decode(bytes, name); };
-        _jobs.push_back({std::async(std::launch::async, std::move(work)), ticket});
+        // Copies, and nothing of the decoder, which may go while the pool still works on it.
+        auto work = [function = _function, share = _share, bytes = std::move(bytes), name = std::move(name)] {
+            return decodeWith(function, share, bytes, name);
+        };
+        _jobs.push_back({_pool.run(std::move(work)), ticket});
         return ticket;
     }
 
@@ -64,6 +72,12 @@ private:
         bool settled = false;
     };
 
+    static std::shared_ptr<Resource> decodeWith(const Function& function, const Share& share,
+                                                std::span<const std::uint8_t> bytes, const std::string& name) {
+        Resource resource = function(bytes, name);
+        return share ? share(std::move(resource)) : std::make_shared<Resource>(std::move(resource));
+    }
+
     static bool isReady(const Job& job) {
         return job.settled || job.result.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     }
@@ -91,6 +105,7 @@ private:
         }
     }
 
+    DecodingPool& _pool;
     Function _function;
     Weigh _weigh = nullptr;
     double _weightPerFrame = 0;

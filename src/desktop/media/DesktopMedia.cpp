@@ -75,14 +75,17 @@ DesktopMedia::DesktopMedia(const MediaOptions& options)
       _window(_surface, options.screen, [this] { rebuildContext(); }),
       _nativeLayer(_gpu),
       _audio(_headless ? OpenAlAudio::Output::Loopback : OpenAlAudio::Output::Speakers),
-      _images(decodeForGpu, pixelsOf, PIXELS_RECEIVED_A_FRAME,
+      _images(*_decoding, decodeForGpu, pixelsOf, PIXELS_RECEIVED_A_FRAME,
               [this](platform::Bitmap&& bitmap) {
                   // A smaller picture lies in the heap, where freeing it costs next to nothing.
                   return pixelsOf(bitmap) * BYTES_PER_PIXEL < SEPARATE_BLOCK_BYTES
                              ? std::make_shared<platform::Bitmap>(std::move(bitmap))
                              : _freeing.share(std::move(bitmap));
               }),
-      _sounds(decodeSound),
+      _sounds(*_decoding,
+              [pool = std::weak_ptr(_decoding)](std::span<const std::uint8_t> bytes, const std::string& name) {
+                  return decodeSound(bytes, name, pool);
+              }),
       _scope({_window, _nativeLayer, _gpu, _audio, _images, _sounds}) {
     [[maybe_unused]] static const bool keptApart = keepBigBlocksApart();
     _gpu.useUploadContext([this](bool bind) { return _surface.bindUploadContext(bind); }, _headless);
@@ -138,7 +141,13 @@ void DesktopMedia::paint(const std::function<void()>& drawScene) {
 
 void DesktopMedia::rebuildContext() {
     _gpu.stopUploads();
-    _surface.createContext();
+    try {
+        _surface.createContext();
+    } catch (...) {
+        // The error is told once, as it escapes; the frames go on without drawing until a rebuild succeeds.
+        _gpu.loseContext();
+        throw;
+    }
     _gpu.adoptNewContext();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "desktop/media/BackgroundDecoder.h"
+#include "desktop/media/DecodingPool.h"
 #include "desktop/media/FreeingThread.h"
 #include "desktop/media/GlGpu.h"
 #include "desktop/media/GlNativeLayer.h"
@@ -52,6 +53,9 @@ private:
     bool _headless;
     /// First, so that it stops last, once nothing is left to hand it anything.
     FreeingThread _freeing;
+    /// Next, so that its threads have stopped before anything that they may reach goes. Shared with the long sounds,
+    /// which may outlive it.
+    std::shared_ptr<DecodingPool> _decoding = std::make_shared<DecodingPool>();
     SdlSurface _surface;
     GlGpu _gpu;
     SdlWindow _window;

@@ -67,6 +67,21 @@ void GlGpu::adoptNewContext() {
     _uploader = std::make_shared<GlUploader>(_bindUploadContext, _pixelsUploadedAFrame, _uploadsWait);
 }
 
+void GlGpu::loseContext() {
+    stopUploads();
+    _pipeline.reset();
+    _target = nullptr;
+    _emptyTarget.reset();
+    _emptySource.reset();
+    _drawn = false;
+    _warmedUp = 0;
+}
+
+std::unique_ptr<GlTexture> GlGpu::lostTexture(const std::shared_ptr<GlUpload>& upload, PixelSize size, bool mipmaps) {
+    upload->done = true;
+    return std::make_unique<GlTexture>(upload, nullptr, size, mipmaps, std::weak_ptr<const void>());
+}
+
 void GlGpu::useUploadContext(GlUploader::BindContext bind, bool waits, double pixelsPerFrame) {
     _bindUploadContext = std::move(bind);
     _uploadsWait = waits;
@@ -79,12 +94,21 @@ void GlGpu::useUploadContext(GlUploader::BindContext bind, bool waits, double pi
 }
 
 std::unique_ptr<platform::GpuTexture> GlGpu::createTexture(const Bitmap& bitmap, bool mipmaps) {
+    if (!_pipeline) {
+        return lostTexture(std::make_shared<GlUpload>(), {bitmap.width(), bitmap.height()}, mipmaps);
+    }
     return std::make_unique<GlTexture>(bitmap, mipmaps, _pipeline, _uploader);
 }
 
 std::unique_ptr<platform::GpuTexture> GlGpu::sendTexture(std::shared_ptr<const Bitmap> bitmap, bool mipmaps,
                                                          std::function<void()> onArrival) {
     const PixelSize size{bitmap->width(), bitmap->height()};
+    if (!_pipeline) {
+        // Called back as what was on its way when the context went is.
+        auto upload = std::make_shared<GlUpload>(GlUpload{.onArrival = std::move(onArrival)});
+        _stranded.push_back(upload);
+        return lostTexture(upload, size, mipmaps);
+    }
     const int levels = GlTexture::levelsFor(*bitmap, mipmaps);
     std::shared_ptr<GlUpload> upload = _uploader->send(std::move(bitmap), levels, std::move(onArrival));
     return std::make_unique<GlTexture>(std::move(upload), _uploader, size, mipmaps, _pipeline);
@@ -99,7 +123,9 @@ void GlGpu::stopUploads() {
 
 void GlGpu::deliverArrivals() {
     std::vector<std::shared_ptr<GlUpload>> arrived = std::exchange(_stranded, {});
-    std::ranges::move(_uploader->pump(_uploadsWait), std::back_inserter(arrived));
+    if (_uploader) {
+        std::ranges::move(_uploader->pump(_uploadsWait), std::back_inserter(arrived));
+    }
     // A callback may let go of a texture that arrived with it.
     for (const std::shared_ptr<GlUpload>& upload : arrived) {
         if (auto onArrival = std::exchange(upload->onArrival, nullptr); onArrival && !upload->abandoned) {
@@ -116,6 +142,9 @@ void GlGpu::beginFrame(PixelSize window, PixelRect area) {
 }
 
 PixelSize GlGpu::beginScreenPass(platform::Rgba background) {
+    if (!_pipeline) {
+        return {_screenArea.width, _screenArea.height};
+    }
     if (!_rasterising && _freesDeletedTextures && _drawn) {
         drawNothing();
     }
@@ -133,7 +162,7 @@ PixelSize GlGpu::beginScreenPass(platform::Rgba background) {
 }
 
 PixelSize GlGpu::beginOverlayPass() {
-    if (!_screenWasDrawn) {
+    if (!_screenWasDrawn || !_pipeline) {
         return beginScreenPass(BARS);
     }
     bindScreen();
@@ -142,7 +171,9 @@ PixelSize GlGpu::beginOverlayPass() {
 
 void GlGpu::beginTexturePass(platform::GpuTexture& target) {
     _target = &static_cast<GlTexture&>(target);
-    bindTexture(*_target);
+    if (_pipeline) {
+        bindTexture(*_target);
+    }
 }
 
 void GlGpu::draw(const platform::GpuDraw& draw) {
@@ -152,6 +183,9 @@ void GlGpu::draw(const platform::GpuDraw& draw) {
         if (!_rasterising) {
             return;
         }
+    }
+    if (!_pipeline) {
+        return;
     }
     _drawn = true;
     const PixelSize size = _target ? _target->size() : PixelSize{_screenArea.width, _screenArea.height};
@@ -164,7 +198,9 @@ void GlGpu::draw(const platform::GpuDraw& draw) {
 
 void GlGpu::endPass() {
     GlTexture* target = _target;
-    if (target) {
+    if (target && !_pipeline) {
+        _target = nullptr;
+    } else if (target) {
         // A framebuffer would keep the texture's memory after its deletion.
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
         bindScreen();
@@ -173,6 +209,9 @@ void GlGpu::endPass() {
 }
 
 Bitmap GlGpu::readWindow() {
+    if (!_pipeline) {
+        return {_window.width, _window.height, BARS};
+    }
     bindScreen();
     const Bitmap upsideDown = readPixels(_window);
     Bitmap bitmap(_window.width, _window.height);
@@ -199,7 +238,7 @@ void GlGpu::bindTexture(const GlTexture& texture) {
 }
 
 bool GlGpu::warmUp() {
-    if (!_pipeline->rendersInSoftware() || _warmedUp == TEXTURE_PASS_DRAWS.size()) {
+    if (!_pipeline || !_pipeline->rendersInSoftware() || _warmedUp == TEXTURE_PASS_DRAWS.size()) {
         return false;
     }
     const TexturePassDraw& kind = TEXTURE_PASS_DRAWS[_warmedUp++];

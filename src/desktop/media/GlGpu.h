@@ -49,9 +49,14 @@ public:
     /// built, and always on a GPU.
     bool warmUp();
 
+    /// Only while there is a context.
     GlPipeline& pipeline() { return *_pipeline; }
     /// Starts over in a new context. Every texture made so far is lost.
     void adoptNewContext();
+    /// Goes on without a context, when a new one could not be made: every texture made so far is lost, and until
+    /// adoptNewContext nothing is drawn or presented, and every texture is made lost.
+    void loseContext();
+    bool hasContext() const { return _pipeline != nullptr; }
 
     /// Without a thread for them, sent textures are made between frames, a large page or this many pixels in each.
     static constexpr double PIXELS_UPLOADED_A_FRAME = 4.6e6;
@@ -79,7 +84,11 @@ private:
     void drawNothing();
     /// Draws into a texture of one pixel that nothing shows, within the scissor, then flushes.
     void drawIntoSpare(const platform::GpuDraw& draw, platform::PixelRect scissor);
+    /// A texture with nothing in GL, which the scene makes again in the next context.
+    static std::unique_ptr<GlTexture> lostTexture(const std::shared_ptr<GlUpload>& upload, platform::PixelSize size,
+                                                  bool mipmaps);
 
+    /// None while there is no context.
     std::shared_ptr<GlPipeline> _pipeline;
     std::shared_ptr<GlUploader> _uploader;
     /// Left by an uploader that has stopped, to be called back still.

@@ -7,6 +7,7 @@
 #include <fmt/core.h>
 
 #include <cstddef>
+#include <cstdlib>
 #include <string>
 
 namespace desktop {
@@ -37,21 +38,27 @@ void main() {{
                        slots ? "vSlot = slot;" : "");
 }
 
-/// The bias picks the larger of two mipmap levels, so that art stays crisp at half its size.
+/// The bias picks the larger of two mipmap levels, so that art stays crisp at half its size. With `slots` every bound
+/// page is sampled for every pixel and the quad's own kept: the lookups find their level from the rates at which the
+/// coordinates change between neighbouring pixels, which the rules of the shading language leave undefined under a
+/// branch that neighbours may take apart, as they do at the edge between two quads. The very same lookups as in a draw
+/// of one page keep the two ways of drawing pixel-equal, and a few more reads a pixel of pages that lie in the cache
+/// are cheap beside a draw call for each page.
 std::string fragmentShader(std::size_t textureCount, bool slots) {
     std::string samplers;
     std::string choices;
     for (std::size_t slot = 0; slot < textureCount; ++slot) {
         samplers += fmt::format("uniform sampler2D page{};\n", slot);
-        const std::string sample = fmt::format("texel = texture(page{}, vTexCoords, -0.6);\n", slot);
+        const std::string sample = fmt::format("texture(page{}, vTexCoords, -0.6)", slot);
         if (!slots) {
-            choices += sample;
+            choices += fmt::format("texel = {};\n", sample);
             continue;
         }
         // A lone texture serves whichever slot the vertices name.
         const std::string test =
             textureCount == 1 ? fmt::format("!= {}u", GpuVertex::NO_TEXTURE) : fmt::format("== {}u", slot);
-        choices += fmt::format("if (vSlot {}) {}", test, sample);
+        choices +=
+            fmt::format("vec4 sampled{} = {};\ntexel = vSlot {} ? sampled{} : texel;\n", slot, sample, test, slot);
     }
     return fmt::format(R"(#version 300 es
 precision highp float;
@@ -149,6 +156,11 @@ bool isSoftwareRenderer() {
     return renderer.starts_with("llvmpipe") || renderer.starts_with("softpipe");
 }
 
+bool gpuPathIsForced() {
+    const char* forced = std::getenv(GlPipeline::FORCE_GPU_PATH);
+    return forced && std::string_view(forced) == "1";
+}
+
 } // namespace
 
 GlPipeline::GlPipeline() {
@@ -167,7 +179,7 @@ GlPipeline::GlPipeline() {
         glEnableVertexAttribArray(attribute);
     }
     _software = isSoftwareRenderer();
-    setSplitsByTexture(_software);
+    setSplitsByTexture(_software && !gpuPathIsForced());
     // Split draws need only two programs; building both with the context keeps their compiles out of the frame of
     // whichever screen first draws with them.
     if (_splitsByTexture) {
@@ -203,6 +215,7 @@ void GlPipeline::draw(const GpuDraw& draw, const Projection& projection) {
     if (!_splitsByTexture) {
         use(draw.textures, projection);
         drawQuads(0, quadCount);
+        ++_glDrawCalls;
         return;
     }
     for (std::size_t first = 0, end = 0; first < quadCount; first = end) {
@@ -212,6 +225,7 @@ void GlPipeline::draw(const GpuDraw& draw, const Projection& projection) {
         }
         use(slot == GpuVertex::NO_TEXTURE ? draw.textures.first(0) : draw.textures.subspan(slot, 1), projection);
         drawQuads(first, end - first);
+        ++_glDrawCalls;
     }
 }
 

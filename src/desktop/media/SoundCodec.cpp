@@ -1,11 +1,13 @@
 #include "desktop/media/SoundCodec.h"
 
+#include "desktop/media/DecodingPool.h"
 #include "desktop/media/OpenAlStream.h"
 #include "platform/Decoder.h"
 
 #include <sndfile.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <future>
 #include <mutex>
@@ -139,26 +141,48 @@ std::unique_ptr<platform::SoundReader> openAhead(const std::shared_ptr<const std
 /// The bytes of a long sound, which each channel that plays it decodes as it goes. A tune starts in the frame that
 /// shows its screen, where opening it and decoding its first pieces would cost milliseconds: so each channel finds a
 /// reader opened and its opening decoded beside the main thread, the first where the sound was decoded, and each
-/// later one on a thread of its own while the one before plays.
+/// later one on the decoding pool while the one before plays.
 class FileSource final : public platform::SoundSource {
 public:
-    FileSource(std::span<const std::uint8_t> bytes, std::string name, int channelCount)
+    FileSource(std::span<const std::uint8_t> bytes, std::string name, int channelCount,
+               std::weak_ptr<DecodingPool> pool)
         : _bytes(std::make_shared<const std::vector<std::uint8_t>>(bytes.begin(), bytes.end())),
           _name(std::move(name)),
           _channelCount(channelCount),
+          _pool(std::move(pool)),
           _opened(openAhead(_bytes, _name, channelCount)) {}
 
-    /// Waits for the reader being made if a channel asks again before it is ready.
+    /// A channel that asks again before the next reader is ready, behind the pictures of a screen that loads, or
+    /// once the pool has gone, gets one opened here.
     std::unique_ptr<platform::SoundReader> open() const override {
-        std::unique_ptr<platform::SoundReader> reader = _next.valid() ? _next.get() : std::exchange(_opened, nullptr);
-        _next = std::async(std::launch::async, openAhead, _bytes, _name, _channelCount);
+        std::unique_ptr<platform::SoundReader> reader = std::exchange(_opened, nullptr);
+        if (!reader && _next.valid() && _next.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+            reader = takeNext();
+        }
+        if (!reader) {
+            reader = openAhead(_bytes, _name, _channelCount);
+        }
+        if (const auto pool = _pool.lock(); pool && !_next.valid()) {
+            _next = pool->run(
+                [bytes = _bytes, name = _name, channels = _channelCount] { return openAhead(bytes, name, channels); });
+        }
         return reader;
     }
 
 private:
+    /// None when the pool went before it began.
+    std::unique_ptr<platform::SoundReader> takeNext() const {
+        try {
+            return _next.get();
+        } catch (const std::future_error&) {
+            return nullptr;
+        }
+    }
+
     std::shared_ptr<const std::vector<std::uint8_t>> _bytes;
     std::string _name;
     int _channelCount;
+    std::weak_ptr<DecodingPool> _pool;
     /// For the first channel. Channels are made on the main thread alone, once the sound has been handed to it.
     mutable std::unique_ptr<platform::SoundReader> _opened;
     mutable std::future<std::unique_ptr<platform::SoundReader>> _next;
@@ -166,7 +190,8 @@ private:
 
 } // namespace
 
-platform::Sound decodeSound(std::span<const std::uint8_t> bytes, const std::string& name) {
+platform::Sound decodeSound(std::span<const std::uint8_t> bytes, const std::string& name,
+                            const std::weak_ptr<DecodingPool>& pool) {
     MemoryFile memory{bytes};
     SF_INFO info{};
     const SoundFile file = open(memory, info, name);
@@ -174,7 +199,7 @@ platform::Sound decodeSound(std::span<const std::uint8_t> bytes, const std::stri
         throw platform::DecodeError(name, "only mono and stereo sounds can be played");
     }
     if (info.frames >= STREAMED_FROM_SECONDS * info.samplerate) {
-        return {std::make_shared<FileSource>(bytes, name, info.channels), static_cast<std::size_t>(info.frames),
+        return {std::make_shared<FileSource>(bytes, name, info.channels, pool), static_cast<std::size_t>(info.frames),
                 info.channels, info.samplerate};
     }
 

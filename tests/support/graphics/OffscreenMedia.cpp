@@ -137,6 +137,12 @@ void OffscreenMedia::loseContext() {
     push({.type = SDL_RENDER_DEVICE_RESET});
 }
 
+void OffscreenMedia::refuseContexts(bool refuse) {
+    // A version of OpenGL ES that no driver offers.
+    constexpr int NO_SUCH_VERSION = 9;
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, refuse ? NO_SUCH_VERSION : 3);
+}
+
 platform::Bitmap OffscreenMedia::screenshot() {
     const bool wasRasterising = _media.gpu().rasterising();
     setRasterising(true);

@@ -50,6 +50,8 @@ public:
     void closeWindow();
     /// The next frame begins in a new GL context.
     void loseContext();
+    /// While on, a new context cannot be made, as when the driver refuses one.
+    void refuseContexts(bool refuse);
 
     /// The whole window, drawn afresh without moving time on.
     platform::Bitmap screenshot();

@@ -19,6 +19,7 @@
 #include "controls/map/PuzzleSign.h"
 #include "controls/map/ResultFlash.h"
 #include "controls/sim/SimControl.h"
+#include "desktop/media/GlPipeline.h"
 #include "foundation/janitor/Janitor.h"
 #include "foundation/localization/Locale.h"
 #include "models/Ids.h"
@@ -612,6 +613,8 @@ struct Options {
     std::string only;
     /// Walks at once, each in a process of its own.
     int jobs = 1;
+    /// Draws as a GPU does, on a software renderer too.
+    bool gpuPath = false;
 };
 
 std::string layoutOf(Device device) {
@@ -739,7 +742,12 @@ int main(int argc, char** argv) {
         app.add_option("--out", options.out, "the folder for the pictures");
         app.add_option("--only", options.only, "walks whose name holds this text");
         app.add_option("--jobs", options.jobs, "walks at once, each in a process of its own");
+        app.add_flag("--gpu-path", options.gpuPath,
+                     "draws as a GPU does, one call a batch, on a software renderer too");
         CLI11_PARSE(app, argc, argv);
+        if (options.gpuPath) {
+            setenv(desktop::GlPipeline::FORCE_GPU_PATH, "1", 1);
+        }
 
         fs::create_directories(options.out);
         const auto start = std::chrono::steady_clock::now();
