@@ -1,47 +1,25 @@
 // A wide stage shows the edges of the neighbouring stops' horizons beside a stop's own.
 
+#include "content/BakedPage.h"
 #include "content/ShippedConfig.h"
-#include "desktop/media/PngCodec.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
-#include <regex>
-
 namespace {
 
-/// The baked page of the stops' horizons, and the place of Frostbolt Pass's horizon in it.
+/// The baked page of the stops' horizons.
 struct MapDistanceContent : support::ShippedConfig {
-    MapDistanceContent() {
-        const std::filesystem::path png = baked("assets/texture_pages/map/4.png");
-        std::ifstream in(png, std::ios::binary);
-        const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
-        page = desktop::decodePng(bytes, png.string());
-        std::ifstream atlas(baked("assets/texture_pages/map/4.xml"));
-        const std::string xml{std::istreambuf_iterator<char>(atlas), {}};
-        std::smatch found;
-        const std::regex frame(R"re(name="pass_distance" x="(\d+)" y="(\d+)" width="(\d+)" height="(\d+)")re");
-        if (std::regex_search(xml, found, frame)) {
-            area = {std::stoi(found[1]), std::stoi(found[2]), std::stoi(found[3]), std::stoi(found[4])};
-        }
-    }
-
     /// The pass's pines are the only green of its snowy, bluish horizon.
     static bool pine(platform::Rgba pixel) {
         return pixel.a > 128 && pixel.g > pixel.r + 25 && pixel.g + 12 >= pixel.b;
     }
 
-    platform::Bitmap page;
-    struct {
-        int x = 0;
-        int y = 0;
-        int width = 0;
-        int height = 0;
-    } area;
+    support::BakedPage page{baked("assets/texture_pages/map/4.png")};
 };
 
 TEST_F(MapDistanceContent, NoPineOfThePassStandsWhereANeighbouringStopSeesItsHorizon) {
+    ASSERT_TRUE(page.regions.contains("pass_distance"));
+    const support::BakedPage::Region& area = page.regions.at("pass_distance");
     ASSERT_EQ(area.width, 1100);
     // Horizons scroll at 0.8 of the track: seen from a stop 1100 away, the pass's horizon stands 880 off, and on a
     // stage 1067 wide the view's middle lies 27 left of the middle of the stop's own. So the stop after sees the pass's
@@ -53,7 +31,7 @@ TEST_F(MapDistanceContent, NoPineOfThePassStandsWhereANeighbouringStopSeesItsHor
     for (int x = 0; x < area.width; ++x) {
         const int along = x - MIDDLE;
         for (int y = 0; y < area.height; ++y) {
-            if (!pine(page.at(area.x + x, area.y + y))) {
+            if (!pine(page.at("pass_distance", x, y))) {
                 continue;
             }
             if (along > SEEN_FROM_BEFORE && along < SEEN_FROM_AFTER) {

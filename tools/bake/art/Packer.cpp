@@ -3,6 +3,8 @@
 #include <stb_rect_pack.h>
 
 #include <algorithm>
+#include <functional>
+#include <numeric>
 
 namespace bake {
 
@@ -49,6 +51,89 @@ int cost(Size size) {
     return size.width * size.height + longer * longer / 16;
 }
 
+std::int64_t paddedArea(Size box) {
+    return std::int64_t{box.width + 2 * PADDING} * (box.height + 2 * PADDING);
+}
+
+/// The boxes after the first `together`, largest first by `measure`.
+std::vector<std::size_t> rankedRest(const std::vector<Size>& boxes, std::size_t together,
+                                    const std::function<std::int64_t(Size)>& measure) {
+    std::vector<std::size_t> rest(boxes.size() - together);
+    std::iota(rest.begin(), rest.end(), together);
+    std::ranges::stable_sort(rest, std::greater{}, [&](std::size_t i) { return measure(boxes[i]); });
+    return rest;
+}
+
+std::vector<std::vector<std::size_t>> startShares(const std::vector<Size>& boxes, std::size_t together,
+                                                  std::size_t count, std::vector<std::int64_t>& areas) {
+    std::vector<std::vector<std::size_t>> pages(count);
+    areas.assign(count, 0);
+    for (std::size_t i = 0; i < together; ++i) {
+        pages.front().push_back(i);
+        areas.front() += paddedArea(boxes[i]);
+    }
+    return pages;
+}
+
+/// Shares the boxes out among `count` pages, the largest first onto the page with the least area so far, so that
+/// the pages come out of about the same size. The first `together` boxes start the first page.
+std::vector<std::vector<std::size_t>> shareByArea(const std::vector<Size>& boxes, std::size_t together,
+                                                  std::size_t count) {
+    std::vector<std::int64_t> areas;
+    auto pages = startShares(boxes, together, count, areas);
+    for (const std::size_t i : rankedRest(boxes, together, paddedArea)) {
+        const auto emptiest = std::ranges::min_element(areas) - areas.begin();
+        pages[emptiest].push_back(i);
+        areas[emptiest] += paddedArea(boxes[i]);
+    }
+    return pages;
+}
+
+/// The same, but the widest boxes together on the first pages and the narrowest on the last, so that wide ones,
+/// which fill their rows, do not leave the rows of a page that is tall for another box half empty.
+std::vector<std::vector<std::size_t>> shareByWidth(const std::vector<Size>& boxes, std::size_t together,
+                                                   std::size_t count) {
+    std::vector<std::int64_t> areas;
+    auto pages = startShares(boxes, together, count, areas);
+    std::int64_t total = 0;
+    for (const Size box : boxes) {
+        total += paddedArea(box);
+    }
+    std::int64_t sharedOut = areas.front();
+    std::size_t page = 0;
+    for (const std::size_t i : rankedRest(boxes, together, [](Size box) { return std::int64_t{box.width}; })) {
+        const auto share = static_cast<std::int64_t>(page + 1) * total / static_cast<std::int64_t>(count);
+        if (sharedOut >= share && page + 1 < count) {
+            ++page;
+        }
+        pages[page].push_back(i);
+        sharedOut += paddedArea(boxes[i]);
+    }
+    return pages;
+}
+
+/// Packs each share onto a page of its own; none if one does not fit.
+std::optional<Spread> packShares(const std::vector<Size>& boxes, const std::vector<std::vector<std::size_t>>& shares) {
+    Spread spread{{}, std::vector<std::size_t>(boxes.size()), std::vector<Point>(boxes.size())};
+    for (const std::vector<std::size_t>& share : shares) {
+        std::vector<Size> own;
+        own.reserve(share.size());
+        for (const std::size_t i : share) {
+            own.push_back(boxes[i]);
+        }
+        const auto packing = packTightly(own);
+        if (!packing) {
+            return std::nullopt;
+        }
+        for (std::size_t k = 0; k < share.size(); ++k) {
+            spread.pageOf[share[k]] = spread.pages.size();
+            spread.corners[share[k]] = packing->corners[k];
+        }
+        spread.pages.push_back(packing->size);
+    }
+    return spread;
+}
+
 } // namespace
 
 std::optional<Packing> packInto(const std::vector<Size>& boxes, Size size) {
@@ -69,6 +154,38 @@ std::optional<Packing> packTightly(const std::vector<Size>& boxes, int maxHeight
             packing->size = usedSize(boxes, *packing);
             if (!best || cost(packing->size) < cost(best->size)) {
                 best = std::move(packing);
+            }
+        }
+    }
+    return best;
+}
+
+std::optional<Spread> packOnPages(const std::vector<Size>& boxes, std::size_t together) {
+    constexpr int LARGEST = MAX_PAGE_SIDE - 2 * PADDING;
+    if (std::ranges::any_of(boxes, [](Size box) { return box.width > LARGEST || box.height > LARGEST; })) {
+        return std::nullopt;
+    }
+    if (together > 0 &&
+        !packTightly(std::vector(boxes.begin(), boxes.begin() + static_cast<std::ptrdiff_t>(together)))) {
+        return std::nullopt;
+    }
+    const auto area = [](const Spread& spread) {
+        std::int64_t texels = 0;
+        for (const Size page : spread.pages) {
+            texels += std::int64_t{page.width} * page.height;
+        }
+        return texels;
+    };
+    std::optional<Spread> best;
+    // As few pages as hold the boxes, since every page more is a texture more for the batches to switch between.
+    for (std::size_t count = 1; !best && count <= std::max<std::size_t>(boxes.size(), 1); ++count) {
+        for (const auto& shareOut : {shareByArea, shareByWidth}) {
+            auto shares = shareOut(boxes, together, count);
+            std::erase_if(shares, [](const std::vector<std::size_t>& share) { return share.empty(); });
+            auto spread = packShares(boxes, shares);
+            if (spread && (!best || spread->pages.size() < best->pages.size() ||
+                           (spread->pages.size() == best->pages.size() && area(*spread) < area(*best)))) {
+                best = std::move(spread);
             }
         }
     }

@@ -13,10 +13,22 @@ struct Packing {
     std::vector<Point> corners;
 };
 
+/// Boxes packed onto several pages.
+struct Spread {
+    std::vector<Size> pages;
+    /// For each box, the page that holds it and its corner there, inside its padding.
+    std::vector<std::size_t> pageOf;
+    std::vector<Point> corners;
+};
+
 /// Packs boxes into exactly `size`; none if they do not fit.
 std::optional<Packing> packInto(const std::vector<Size>& boxes, Size size);
 
 /// Packs boxes into as small an area as can be found, at most `maxHeight` high; none if they do not fit.
 std::optional<Packing> packTightly(const std::vector<Size>& boxes, int maxHeight = MAX_PAGE_SIDE);
+
+/// Packs boxes tightly onto as few pages as hold them, each at most MAX_PAGE_SIDE a side, the first `together`
+/// boxes all on the first page; none if a box, or those that go together, are larger than a page.
+std::optional<Spread> packOnPages(const std::vector<Size>& boxes, std::size_t together = 0);
 
 } // namespace bake
