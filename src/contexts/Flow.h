@@ -128,6 +128,9 @@ inline constexpr HandlerName HANDLER_HIDE_TUTORIAL{"handler_hide_tutorial"};
 // PuzzleModeComponent
 inline constexpr HandlerName HANDLER_RESTORE_MENUS{"handler_restore_menus"};
 inline constexpr HandlerName HANDLER_SHOW_PUZZLE{"handler_show_puzzle"};
+inline constexpr HandlerName HANDLER_SET_VIDEO_AD_AVAILABLE{"handler_set_video_ad_available"};
+inline constexpr HandlerName HANDLER_SET_VIDEO_AD_UNAVAILABLE{"handler_set_video_ad_unavailable"};
+inline constexpr HandlerName HANDLER_GIVE_VIDEO_AD_REWARD{"handler_give_video_ad_reward"};
 
 // AdServiceComponent and RatePopupComponent
 inline constexpr HandlerName HANDLER_SHOW_AD_SERVICE_POPUP{"handler_show_ad_service_popup"};

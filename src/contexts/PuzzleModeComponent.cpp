@@ -29,18 +29,6 @@ constexpr int TEXT_CONFIRM_GEM_SET = 2207;
 constexpr int TEXT_BACK_OUT = 1017;
 constexpr int TEXT_START = 2152;
 
-/// The text with each `{name}` in it replaced.
-std::string fillIn(std::string text, std::initializer_list<std::pair<std::string_view, std::string>> values) {
-    for (const auto& [name, value] : values) {
-        const std::string placeholder = "{" + std::string(name) + "}";
-        for (std::size_t at = text.find(placeholder); at != std::string::npos;
-             at = text.find(placeholder, at + value.size())) {
-            text.replace(at, placeholder.size(), value);
-        }
-    }
-    return text;
-}
-
 } // namespace
 
 PuzzleModeComponent::PuzzleModeComponent(MessageBoxComponent& messageBox, NotificationComponent& notifications)
@@ -63,9 +51,22 @@ void PuzzleModeComponent::onInit() {
 
     registerHandler(HANDLER_SHOW_PUZZLE, &PuzzleModeComponent::handlerShowPuzzle);
     registerHandler(HANDLER_RESTORE_MENUS, &PuzzleModeComponent::handlerRestoreMenus);
-    // A video offer would have three handlers more, "handler_set_video_ad_available",
-    // "handler_set_video_ad_unavailable" and "handler_give_video_ad_reward". No signal of the flow runs them and the
-    // game has no video-ad service to make an offer, so they would change nothing, and they are not registered.
+    // A video-ad service would run these; no signal of the flow does.
+    registerHandler(HANDLER_SET_VIDEO_AD_AVAILABLE, &PuzzleModeComponent::handlerSetVideoAdAvailable);
+    registerHandler(HANDLER_SET_VIDEO_AD_UNAVAILABLE, &PuzzleModeComponent::handlerSetVideoAdUnavailable);
+    registerHandler(HANDLER_GIVE_VIDEO_AD_REWARD, &PuzzleModeComponent::handlerGiveVideoAdReward);
+}
+
+void PuzzleModeComponent::handlerSetVideoAdAvailable() {
+    _videoAdAvailable = true;
+}
+
+void PuzzleModeComponent::handlerSetVideoAdUnavailable() {
+    _videoAdAvailable = false;
+}
+
+void PuzzleModeComponent::handlerGiveVideoAdReward() {
+    // The reward is the service's to name and grant, and this game has no such service, so nothing is granted here.
 }
 
 void PuzzleModeComponent::onStartClicked(const app::PuzzleChoice& choice) {
@@ -129,7 +130,7 @@ std::string PuzzleModeComponent::confirmQuestion(int abilitySetId) const {
     } else if (set->cost > 0 && set->currency == models::CURRENCY_GEMS) {
         question = TEXT_CONFIRM_GEM_SET;
     }
-    return fillIn(Locale::text(question), {{"kit", Locale::text(set->title)}, {"price", std::to_string(set->cost)}});
+    return Locale::filledIn(question, {{"kit", Locale::text(set->title)}, {"price", std::to_string(set->cost)}});
 }
 
 void PuzzleModeComponent::confirmAbilitySet(int abilitySetId) {

@@ -23,6 +23,9 @@ public:
     /// Asked of a chosen set before its race: it names the kit, and its price unless it is free.
     std::string confirmQuestion(int abilitySetId) const;
 
+    /// Whether a video-ad service has said that it has an offer to make.
+    bool videoAdAvailable() const { return _videoAdAvailable; }
+
 protected:
     void onInit() override;
 
@@ -36,6 +39,9 @@ private:
 
     void handlerShowPuzzle();
     void handlerRestoreMenus();
+    void handlerSetVideoAdAvailable();
+    void handlerSetVideoAdUnavailable();
+    void handlerGiveVideoAdReward();
 
     /// Whether the chosen set can be paid for; explains why not, when it cannot.
     bool canPayForAbilitySet();
@@ -47,6 +53,7 @@ private:
     std::optional<models::PuzzleRules> _rules;
     double _ratePopupChance = 0;
     double _adPopupChance = 0;
+    bool _videoAdAvailable = false;
 };
 
 } // namespace contexts

@@ -25,21 +25,6 @@ constexpr int TEXT_UNREADABLE_SET_ASIDE = 1405;
 constexpr int TEXT_NEWER_SET_ASIDE = 1406;
 constexpr int TEXT_PLAY_ON = 1407;
 
-/// The text with each "{}" replaced by the next value.
-std::string filledIn(int id, std::initializer_list<std::string> values) {
-    std::string text = Locale::text(id);
-    std::size_t at = 0;
-    for (const std::string& value : values) {
-        at = text.find("{}", at);
-        if (at == std::string::npos) {
-            break;
-        }
-        text.replace(at, 2, value);
-        at += value.size();
-    }
-    return text;
-}
-
 /// The folder of a place, which for a store of no folder is the place itself.
 std::string folderOf(const std::string& where) {
     const std::string folder = std::filesystem::path(where).parent_path().string();
@@ -69,11 +54,11 @@ std::string textOf(const ProfileNotice& notice) {
     const std::string file = std::filesystem::path(notice.where).filename().string();
     switch (notice.kind) {
     case ProfileNotice::Kind::SaveFailed:
-        return filledIn(failureText(notice.error), {folderOf(notice.where)});
+        return Locale::filledIn(failureText(notice.error), {{"folder", folderOf(notice.where)}});
     case ProfileNotice::Kind::UnreadableSetAside:
-        return filledIn(TEXT_UNREADABLE_SET_ASIDE, {folderOf(notice.where), file});
+        return Locale::filledIn(TEXT_UNREADABLE_SET_ASIDE, {{"folder", folderOf(notice.where)}, {"file", file}});
     case ProfileNotice::Kind::NewerSetAside:
-        return filledIn(TEXT_NEWER_SET_ASIDE, {folderOf(notice.where), file});
+        return Locale::filledIn(TEXT_NEWER_SET_ASIDE, {{"folder", folderOf(notice.where)}, {"file", file}});
     case ProfileNotice::Kind::SavedAgain:
         break;
     }

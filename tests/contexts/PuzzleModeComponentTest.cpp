@@ -148,4 +148,24 @@ TEST_F(PuzzleFlowTest, ShowingThePuzzleKeepsTheModeOfTheLastRace) {
     EXPECT_EQ(&models::Models::gameMode(), mode);
 }
 
+TEST_F(PuzzleFlowTest, TheVideoOfferHandlersAreRegisteredAndChangeNothingInPlay) {
+    GameDriver game(options(120, 7, 0));
+    showMap(game);
+    auto& flow = *game.context().getComponentByType<contexts::PuzzleModeComponent>();
+    // A list skips a name that nothing is registered under, so each handler shows itself by what it does.
+    const auto run = [&](contexts::HandlerName handler) {
+        constexpr contexts::SignalName SIGNAL{"test_video_offer"};
+        game.context().setSignalHandlers(SIGNAL, {handler});
+        game.context().sendSignal(SIGNAL);
+    };
+    run(contexts::HANDLER_SET_VIDEO_AD_AVAILABLE);
+    EXPECT_TRUE(flow.videoAdAvailable());
+    run(contexts::HANDLER_GIVE_VIDEO_AD_REWARD);
+    EXPECT_EQ(models::Models::puzzleModule().coins(), 120);
+    EXPECT_EQ(models::Models::puzzleModule().premiumCoins(), 7);
+    run(contexts::HANDLER_SET_VIDEO_AD_UNAVAILABLE);
+    EXPECT_FALSE(flow.videoAdAvailable());
+    EXPECT_TRUE(game.isOnScreen("map"));
+}
+
 } // namespace

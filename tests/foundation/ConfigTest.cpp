@@ -112,4 +112,14 @@ TEST(Locale, LaterTextsWinAndMissingOnesAreEmpty) {
     EXPECT_EQ(Locale::text(1), "");
 }
 
+TEST(Locale, PlaceholdersAreFilledInOnePass) {
+    Locale::initialize(Config(R"({"a": [[1, "Kept in {folder} as {file}, {folder}."], [2, "{kit} {price"]]})").data());
+    // A folder whose name looks like a placeholder stays as it is.
+    EXPECT_EQ(Locale::filledIn(1, {{"folder", "/home/{file}"}, {"file", "old.1"}}),
+              "Kept in /home/{file} as old.1, /home/{file}.");
+    EXPECT_EQ(Locale::filledIn(1, {{"file", "x"}}), "Kept in {folder} as x, {folder}.");
+    EXPECT_EQ(Locale::filledIn(2, {{"kit", "Kit"}, {"price", "5"}}), "Kit {price");
+    Locale::dispose();
+}
+
 } // namespace

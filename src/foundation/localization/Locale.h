@@ -2,8 +2,11 @@
 
 #include "foundation/config/ConfigNode.h"
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <unordered_map>
+#include <utility>
 
 namespace zintar::localization {
 
@@ -23,6 +26,10 @@ public:
     static void setLanguage(int /*id*/) {}
 
     static void dispose();
+
+    /// The text of `id` with each `{name}` in it replaced by its value, in one pass, so that a value holding braces
+    /// (a folder's name, say) stays as it is. A name without a value stays as written.
+    static std::string filledIn(int id, std::initializer_list<std::pair<std::string_view, std::string>> values);
 
 private:
     Locale() = default;

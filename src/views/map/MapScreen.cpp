@@ -1,12 +1,13 @@
+// The map screen's assembly and its story: the scenery, the controls and the pieces it builds, the group it sets up,
+// the fades in and out, the first visit's intro, the wizard, the dialogues and the result flash.
+
 #include "views/map/MapScreen.h"
 
 #include "app/Config.h"
-#include "display/InteractiveSprite.h"
 #include "foundation/localization/Locale.h"
 #include "foundation/util/Numbers.h"
 #include "models/Mission.h"
 #include "models/Puzzle.h"
-#include "models/user_profile/PuzzleModeModule.h"
 #include "platform/Host.h"
 #include "scene/Quad.h"
 
@@ -20,21 +21,13 @@ using app::Config;
 using controls::map::PuzzleSign;
 using zintar::localization::Locale;
 
-constexpr int TEXT_LOCKED = 2002;
 constexpr int TEXT_MASCOT_FREED = 2304;
-constexpr int TEXT_PLAY_FIRST = 10650;
-constexpr int TEXT_STARS_BEFORE = 10651;
-constexpr int TEXT_STARS_AFTER = 10652;
-constexpr int TEXT_HARD_BEFORE = 10653;
-constexpr int TEXT_HARD_AFTER = 10654;
 
 constexpr int MAP_MODE_NONE = -1;
 constexpr int MAP_MODE_OTHER = 0;
 constexpr int MAP_MODE_NORMAL = 1;
 constexpr int MAP_MODE_HARD = 2;
 constexpr double MAP_START_Y = 100;
-/// Where a piece waits that has no place yet.
-constexpr double OFF_MAP = -1000;
 /// The hard signs carry on the normal line's numbers.
 constexpr int HARD_NUMBER_OFFSET = 35;
 
@@ -48,8 +41,6 @@ constexpr double ARROW_BOB_TIME = 0.5;
 constexpr double ARROW_BOB_HEIGHT = 10;
 constexpr double ARROW_BOB_SQUASH = 0.9;
 
-constexpr double AIRSHIP_START_HEIGHT = 110;
-constexpr double AIRSHIP_DESCENT = 7;
 constexpr double AIRSHIP_MARGIN = 4;
 constexpr double RESULTS_DELAY = 1;
 
@@ -61,19 +52,13 @@ constexpr double STAT_BAR_LEFT = 5;
 constexpr double STAT_BAR_PARKING = 20;
 constexpr double STAT_BAR_Y_PORTRAIT = 4;
 constexpr double STAT_BAR_Y_LANDSCAPE = 10;
-/// The train's smoke comes out this far right of its x.
-constexpr double CHIMNEY_AHEAD = 37;
 
 constexpr double FADE_TIME = 1;
 constexpr double STAT_BAR_TIME = 1;
 
 constexpr double INTRO_DIALOGUE_DELAY = 6.5;
 constexpr double INTRO_MAP_DELAY = 1;
-constexpr double INTRO_TRAIN_PORTRAIT = 9;
-constexpr double INTRO_VILLAIN_PORTRAIT = 10;
 constexpr double INTRO_MAP_PORTRAIT = 6.6;
-constexpr double INTRO_TRAIN_LANDSCAPE = 7;
-constexpr double INTRO_VILLAIN_LANDSCAPE = 7.8;
 constexpr double INTRO_MAP_LANDSCAPE = 6.8;
 
 /// The pieces play their sounds as plain sounds.
@@ -88,10 +73,6 @@ std::vector<display::SoundAsset<>> plain(const std::vector<app::SoundAsset>& sou
         converted.push_back(plain(sound));
     }
     return converted;
-}
-
-std::string joined(int before, int number, int after) {
-    return Locale::text(before) + std::to_string(number) + Locale::text(after);
 }
 
 } // namespace
@@ -186,25 +167,10 @@ void MapScreen::buildScene() {
 }
 
 void MapScreen::buildPieces() {
-    _villain = make<controls::map::Villain>(_story);
-    _villain->setX(-_villain->width());
-    _train = make<controls::map::Train>(_story, _config.mascots, _avatar);
-    _train->setX(_villain->x() - _motion.villainDistance());
-    _villain->update();
-    _train->update();
-    _airship = make<controls::map::Airship>(_story, std::string(GROUP_BONUS), 0, "0", 0, 0);
-    // It hovers in the middle of the stage, between the arrows, which keep their room to be tapped.
+    // The airship hovers in the middle of the stage, between the arrows.
     const double airshipRoom = Config::stageWidth() - 2 * (_controls->previousArrow().width() + AIRSHIP_MARGIN);
-    if (_airship->width() > airshipRoom) {
-        _airship->setScale(airshipRoom / _airship->width());
-    }
-    _airship->setX(OFF_MAP);
-    _airship->setVisible(false);
+    _pieces.build(*_map, _story, _config.mascots, _avatar, airshipRoom);
     buildPuzzleArrow();
-    _motion.setPieces({_map.get(), _train.get(), _villain.get(), _airship.get()});
-    _particleLayer = make<display::Sprite>();
-    _particles.emplace(*_particleLayer, _story);
-    _motion.setSmokeFollower([this](scene::Point chimney) { followSmoke(chimney); });
 }
 
 void MapScreen::buildPuzzleArrow() {
@@ -221,9 +187,7 @@ void MapScreen::buildPuzzleArrow() {
 
 void MapScreen::dispose() {
     _motion.stopMap();
-    if (_particles) {
-        _particles->dispose();
-    }
+    _pieces.dispose();
     AnimatableScreen::dispose();
 }
 
@@ -233,12 +197,7 @@ void MapScreen::onShow() {
 
 void MapScreen::update(double deltaTime) {
     _map->update(deltaTime);
-    if (_train) {
-        _train->updateMascots(deltaTime);
-    }
-    if (_particles) {
-        _particles->update(deltaTime);
-    }
+    _pieces.update(deltaTime);
     if (_wizard) {
         _wizard->update(deltaTime);
     }
@@ -250,8 +209,6 @@ void MapScreen::update(double deltaTime) {
     }
 }
 
-// The scene half.
-
 void MapScreen::setupMap(std::string_view mode, const std::vector<models::Mission>& missions,
                          const std::vector<models::Puzzle>& puzzles) {
     // Before the mode changes: a new mode disposes the layers with whatever is still on them.
@@ -260,17 +217,10 @@ void MapScreen::setupMap(std::string_view mode, const std::vector<models::Missio
     _state.missionCount = static_cast<int>(missions.size());
     _modeList->setMode(_state.mode);
     const bool hard = _state.isHard();
-    _motion.setHardGroup(hard);
-    _villain->setVisible(_state.isNormal());
+    _pieces.setGroup(hard, _state.isNormal());
     _map->setMode(hard ? MAP_MODE_HARD : (_state.isNormal() ? MAP_MODE_NORMAL : MAP_MODE_OTHER));
 
-    _particleLayer->removeFromParent();
-    _map->addChild(_particleLayer);
-    if (auto* trainLayer = _map->getContainer("trainLayer")) {
-        trainLayer->addChild(_villain);
-        trainLayer->addChild(_train);
-        trainLayer->addChild(_airship);
-    }
+    _pieces.attach();
     display::ParallaxSprite* signLayer = _map->getContainer("signLayer");
     if (signLayer) {
         signLayer->addChild(_puzzleArrow);
@@ -345,14 +295,7 @@ void MapScreen::placeSign(PuzzleSign& sign, int index) {
 void MapScreen::clearMap() {
     // A running scroll would end on the old signs.
     _motion.stopMap();
-    if (_map->hasContainer("trainLayer")) {
-        for (const scene::NodePtr& piece :
-             {scene::NodePtr(_villain), scene::NodePtr(_train), scene::NodePtr(_airship)}) {
-            if (piece) {
-                piece->removeFromParent();
-            }
-        }
-    }
+    _pieces.detach();
     if (_crowd) {
         _motion.setCrowd(nullptr);
         discard(_crowd);
@@ -371,24 +314,17 @@ void MapScreen::clearMap() {
 }
 
 void MapScreen::showAirship() {
-    if (!_airship) {
+    if (!_pieces.isBuilt()) {
         return;
     }
-    auto* trainLayer = _map->getContainer("trainLayer");
-    const double layerY = trainLayer ? trainLayer->y() : 0;
-    _airship->setY(-layerY - _airship->height() - AIRSHIP_START_HEIGHT);
-    _airship->setVisible(true);
-    _airshipShowing = true;
     _puzzleArrow->setVisible(false);
-    _motion.setAirshipTarget(0);
     double center = 0;
     if (_state.unlockPuzzle != NONE) {
         center = _signs[_state.unlockPuzzle]->getCenter();
     } else if (const std::size_t first = SIGNS_PER_MISSION * _state.currentMission; first < _signs.size()) {
         center = _signs[first]->getCenter();
     }
-    _airship->setX(center - _airship->width() / 2);
-    _motion.moveAirship(center, AIRSHIP_DESCENT);
+    _pieces.showAirship(center);
 }
 
 void MapScreen::updateStatBar(int coins, int premiumCoins, bool instantUpdate) {
@@ -401,27 +337,11 @@ void MapScreen::updateAvatar(const std::string& avatar) {
         return;
     }
     _avatar = avatar;
-    if (_train) {
-        _train->updateAvatar(avatar);
-    }
+    _pieces.updateAvatar(avatar);
 }
 
 void MapScreen::lockBurst(double x, double y) {
-    if (_particles) {
-        _particles->doLockBurst(x, y);
-    }
-}
-
-void MapScreen::followSmoke(scene::Point chimney) {
-    auto* trainLayer = _map->getContainer("trainLayer");
-    if (!_particles || !trainLayer) {
-        return;
-    }
-    _particles->setSmokePosition(trainLayer->x() + _train->x() + CHIMNEY_AHEAD, trainLayer->y() + chimney.y);
-}
-
-void MapScreen::moveTrainTo(const PuzzleSign& sign) {
-    _motion.moveTrain(_motion.trainTarget(sign));
+    _pieces.lockBurst(x, y);
 }
 
 void MapScreen::fadeInOutBg(std::function<void()> onRepeat, std::function<void()> onComplete) {
@@ -524,21 +444,8 @@ void MapScreen::playIntro() {
     first.updateState(true, 0);
     _state.unlockPuzzle = 0;
     _puzzleArrow->setVisible(false);
-    _motion.forgetTargets();
-    _villain->setX(-_villain->width());
-    _train->setX(_villain->x() - _motion.villainDistance());
-    _villain->update();
-    _train->update();
-    const bool portrait = Config::isPortraitMode();
-    if (portrait) {
-        const double target = first.getCenter() + MapMotion::TRAIN_CENTER_OFFSET;
-        _motion.moveTrain(target, INTRO_TRAIN_PORTRAIT, scene::ease::out);
-        _motion.moveVillain(target, INTRO_VILLAIN_PORTRAIT, scene::ease::linear);
-    } else {
-        _motion.moveTrain(first.x(), INTRO_TRAIN_LANDSCAPE, scene::ease::out);
-        _motion.moveVillain(first.getCenter(), INTRO_VILLAIN_LANDSCAPE, scene::ease::linear);
-    }
-    const double mapTime = portrait ? INTRO_MAP_PORTRAIT : INTRO_MAP_LANDSCAPE;
+    _pieces.runIntro(first);
+    const double mapTime = Config::isPortraitMode() ? INTRO_MAP_PORTRAIT : INTRO_MAP_LANDSCAPE;
     delayCall(INTRO_MAP_DELAY, [this, mapTime] {
         if (_signs.empty()) {
             return;
@@ -559,140 +466,12 @@ void MapScreen::playIntro() {
     });
 }
 
-void MapScreen::onBackgroundTouch(const scene::TouchEvent& touches) {
-    const scene::Touch& touch = touches.touch();
-    if (touch.phase == scene::TouchPhase::Began) {
-        // Pieces that take their own touches are not background.
-        for (const scene::Node* node = touches.touched(); node && node != _map.get(); node = node->parent()) {
-            if (dynamic_cast<const display::InteractiveSprite*>(node)) {
-                _swipeStart.reset();
-                return;
-            }
-        }
-        _swipeStart = touch.position;
-        return;
-    }
-    if (touch.phase == scene::TouchPhase::Cancelled) {
-        _swipeStart.reset();
-        return;
-    }
-    if (touch.phase != scene::TouchPhase::Ended || !_swipeStart) {
-        return;
-    }
-    const double startX = std::exchange(_swipeStart, std::nullopt)->x;
-    onSwipe(swipeDirection(startX, touch.position.x, {.mapAtLeftEnd = _motion.atLeftEnd(), .overlayUp = overlayUp()}));
-}
-
-// The progress half.
-
-void MapScreen::updatePuzzles(const std::vector<models::Puzzle>& puzzles, const models::PuzzleModeModule& user,
-                              int puzzleId, bool unlockNext) {
-    ProgressInput input;
-    const std::size_t count = std::min(puzzles.size(), _signs.size());
-    for (std::size_t k = 0; k < count; ++k) {
-        input.ids.push_back(_signs[k]->getId());
-        input.stars.push_back(user.getPuzzleStars(_state.mode, _signs[k]->getId()));
-    }
-    for (const auto& mission : _missions) {
-        input.starsToProceed.push_back(mission->starsToProceed());
-    }
-    input.groupStars = user.getPuzzleStarCount(_state.mode);
-    input.place = puzzleId != NONE;
-    input.lastPuzzle = user.lastPuzzle();
-    input.unlockNext = unlockNext;
-
-    if (input.place) {
-        _puzzleArrow->setVisible(false);
-    }
-    _puzzleArrow->setPosition(OFF_MAP, 0);
-    const ProgressResult result = updateProgress(_state, input);
-    for (const int villainSign : result.villainPlacements) {
-        _motion.moveVillain(_signs[villainSign]->getCenter(), 0);
-    }
-    if (_state.hasNextIncomplete()) {
-        const PuzzleSign& next = *_signs[_state.nextIncompletePuzzleIndex];
-        _puzzleArrow->setPosition(next.x(), next.y());
-    }
-    if (result.target) {
-        const PuzzleSign& target = *_signs[*result.target];
-        _motion.centerMap(target.getCenter(), 0);
-        _motion.moveTrain(_motion.trainTarget(target), 0);
-        if (_airshipShowing) {
-            showAirship();
-        }
-    }
-    _signStars = input.stars;
-    _signLocked = result.locked;
-    for (std::size_t k = 0; k < count; ++k) {
-        _signs[k]->updateState(result.locked[k], input.stars[k]);
-    }
-    if (_state.unlockPuzzle == NONE) {
-        showPuzzleArrow();
-    }
-    if (result.hideVillain) {
-        _villain->setVisible(false);
-    }
-    updateArrowVisibility();
-    updateSwapMode();
-}
-
 void MapScreen::updateMascots(int starsTotal, int starsEarned) {
-    _train->updateMascotLocks(starsTotal);
+    _pieces.train()->updateMascotLocks(starsTotal);
     _wizard->updateMascotLocks(starsTotal, starsEarned);
     if (_state.isNormal()) {
         _state.starsUntilHardMode = starsUntilHardMode(_config.starsForHardMode, starsTotal);
     }
-}
-
-bool MapScreen::selectPuzzle(std::string_view puzzleGroup, int id, int gems) {
-    if (_motion.isScrolling()) {
-        return false;
-    }
-    if (controls::map::PuzzleButton* selected = currentButton()) {
-        selected->deselect();
-    }
-    _currentPuzzle = NONE;
-    int index = NONE;
-    if (puzzleGroup == GROUP_BONUS) {
-        _currentPuzzle = AIRSHIP_SELECTED;
-    } else {
-        index = signIndexOf(id);
-        if (index == NONE) {
-            return false;
-        }
-        const PuzzleSign& sign = *_signs[index];
-        if (sign.isLocked()) {
-            // Never left selected: a locked sign only explains.
-            showDialogueThenUI(sign.dialogueImage().empty() ? "blank" : sign.dialogueImage(),
-                               Locale::text(TEXT_LOCKED));
-            return false;
-        }
-        _currentPuzzle = index;
-    }
-    controls::map::PuzzleButton& button = *currentButton();
-    button.select();
-    _wizard->reset();
-    setTutorialHook(tutorialHook(_state,
-                                 {.signIndex = index,
-                                  .puzzleId = button.getId(),
-                                  .stars = button.starCount(),
-                                  .mascotCount = _wizard->mascotCount(),
-                                  .newMascot = _wizard->unlockedMascot().has_value(),
-                                  .gems = gems},
-                                 _config.abilitySets));
-
-    if (button.dialogueComment() != 0 && button.starCount() == 0) {
-        triggerCharacterDialogue(button.dialogueImage(), Locale::text(button.dialogueComment()),
-                                 [this] { triggerCurrentPuzzle(); });
-    } else {
-        triggerCurrentPuzzle();
-    }
-    if (_currentPuzzle == AIRSHIP_SELECTED) {
-        return false;
-    }
-    moveTrainTo(*_signs[index]);
-    _motion.moveVillain(_signs[index]->getCenter());
-    return true;
 }
 
 void MapScreen::setTutorialHook(const TutorialHook& hook) {
@@ -707,18 +486,6 @@ void MapScreen::setTutorialHook(const TutorialHook& hook) {
         }
         triggerCharacterDialogue(_config.tutorialImage, Locale::text(_config.tutorialComment(comment)));
     });
-}
-
-void MapScreen::triggerCurrentPuzzle() {
-    controls::map::PuzzleButton* button = currentButton();
-    if (!button) {
-        return;
-    }
-    if (!_signs.empty() && button == _signs.front().get() && button->starCount() == 0 && _state.isNormal()) {
-        startGame();
-        return;
-    }
-    showMenu();
 }
 
 void MapScreen::showMenu() {
@@ -757,25 +524,6 @@ void MapScreen::onResultsHidden() {
     showUI();
     dispatchEvent(RESULTS_DISMISSED);
     releaseEarnings();
-}
-
-void MapScreen::unlockPuzzle() {
-    const int index = std::exchange(_state.unlockPuzzle, NONE);
-    PuzzleSign& sign = *_signs[index];
-    sign.unlock();
-    _signLocked[index] = false;
-    if (_unlockSound) {
-        _unlockSound->play();
-    }
-    _motion.centerMap(sign.getCenter(), MapMotion::MAP_TIME, [this, index] {
-        const PuzzleSign& target = *_signs[index];
-        showPuzzleArrow();
-        moveTrainTo(target);
-        _motion.moveVillain(target.getCenter());
-    });
-    _state.currentMission = missionOf(index);
-    updateArrowVisibility();
-    showUI();
 }
 
 void MapScreen::gameComplete(bool hasFullStars) {
@@ -844,189 +592,6 @@ void MapScreen::releaseEarnings() {
     _lastGemsEarned = 0;
 }
 
-void MapScreen::showUI() {
-    if (!_controls || !_wizard->isHiding() || !_flash->isHiding() || !_isScreenReady || _motion.atLeftEnd() ||
-        _state.unlockPuzzle != NONE) {
-        return;
-    }
-    if (_controls->previousHolder().visible()) {
-        _controls->animateArrowPrev(true);
-    }
-    if (_controls->nextHolder().visible()) {
-        _controls->animateArrowNext(true);
-    }
-    _controls->animateModeList(true);
-    if (display::Button* rate = _controls->rateButton(); rate && rate->visible()) {
-        _controls->animateRateGame(true);
-    }
-}
-
-void MapScreen::hideUI(bool instant) {
-    if (!_controls) {
-        return;
-    }
-    const double time = instant ? 0 : MapControls::HIDE_TIME;
-    _controls->animateArrowPrev(false, {}, time);
-    _controls->animateArrowNext(false, {}, time);
-    _controls->animateModeList(false, {}, time);
-    if (display::Button* rate = _controls->rateButton(); rate && rate->visible()) {
-        _controls->animateRateGame(false, {}, time);
-    }
-}
-
-void MapScreen::updateArrowVisibility() {
-    if (!_controls) {
-        return;
-    }
-    const ArrowVisibility arrows = arrowVisibility(_state);
-    // The flash holds them back as well: a refresh while it is up must not slide them in under it.
-    const bool slideIn = !coverUp() && _flash->isHiding();
-    const auto apply = [&](scene::Node& holder, bool shown, auto animate) {
-        if (shown) {
-            holder.setVisible(true);
-            if (slideIn && _isScreenReady) {
-                (_controls.get()->*animate)(true, {}, MapControls::SHOW_TIME);
-            }
-        } else {
-            (_controls.get()->*animate)(false, [&holder] { holder.setVisible(false); }, MapControls::HIDE_TIME);
-        }
-    };
-    apply(_controls->previousHolder(), arrows.previous, &MapControls::animateArrowPrev);
-    if (arrows.next && _motion.atLeftEnd()) {
-        _controls->nextHolder().setVisible(true);
-    } else {
-        apply(_controls->nextHolder(), arrows.next, &MapControls::animateArrowNext);
-    }
-    _controls->setNextLook(arrows.look.locked, arrows.look.badge, arrows.look.night);
-    _controls->setBadgeCount(arrows.look.starsMissing);
-}
-
-void MapScreen::showPuzzleArrow() {
-    _puzzleArrow->setVisible(_state.hasNextIncomplete() && !_airshipShowing);
-}
-
-void MapScreen::updateSwapMode() {
-    scene::Node* modeList = _controls ? _controls->modeList() : nullptr;
-    if (!modeList) {
-        return;
-    }
-    if (!_state.hasNextIncomplete() || !_state.isNormal()) {
-        modeList->setVisible(true);
-        // A refresh can come while the result flash or a dialogue is up, which would leave the list under them.
-        if (_isScreenReady && !_wizard->visible() && _flash->isHiding() && !_dialogue->visible()) {
-            _controls->animateModeList(true);
-        }
-    } else {
-        _controls->animateModeList(false, [modeList] { modeList->setVisible(false); });
-    }
-}
-
-void MapScreen::onArrowPrevClick() {
-    const ArrowAction action = previousArrowAction(_state);
-    if (action == ArrowAction::Scroll) {
-        turnToMission(_state.currentMission - 1);
-    } else if (action == ArrowAction::LeaveHard) {
-        enterGroup(false, false);
-    }
-}
-
-void MapScreen::onArrowNextClick() {
-    const ArrowAction action = nextArrowAction(_state);
-    if (action == ArrowAction::Scroll) {
-        turnToMission(_state.currentMission + 1);
-    } else if (action == ArrowAction::EnterHard) {
-        enterGroup(true, false);
-    } else {
-        refuse(action);
-    }
-}
-
-void MapScreen::onSwipe(int direction) {
-    if (direction > 0) {
-        onArrowNextClick();
-    } else if (direction < 0) {
-        onArrowPrevClick();
-    }
-}
-
-void MapScreen::onChangeMode(const std::string& mode) {
-    const ArrowAction action = modeChangeAction(_state, mode);
-    if (action == ArrowAction::LeaveHard) {
-        enterGroup(false, false);
-    } else if (action == ArrowAction::EnterHard) {
-        enterGroup(true, true);
-    } else {
-        refuse(action);
-    }
-}
-
-void MapScreen::refuse(ArrowAction action) {
-    switch (action) {
-    case ArrowAction::RefusePlayFirst:
-        showDialogueThenUI(_config.tutorialImage, Locale::text(TEXT_PLAY_FIRST));
-        break;
-    case ArrowAction::RefuseStars:
-        showDialogueThenUI(_config.tutorialImage, joined(TEXT_STARS_BEFORE, _state.starsUntilUnlock, TEXT_STARS_AFTER));
-        break;
-    case ArrowAction::RefuseHard:
-        showDialogueThenUI(_config.tutorialImage, joined(TEXT_HARD_BEFORE, _state.starsUntilHardMode, TEXT_HARD_AFTER));
-        break;
-    default:
-        break;
-    }
-}
-
-void MapScreen::enterGroup(bool hard, bool goToEnd) {
-    hideUI();
-    fadeInOutBg([this, hard, goToEnd] {
-        if (hard) {
-            dispatchEvent(HARD_MODE_SELECTED, goToEnd);
-        } else {
-            dispatchEvent(NORMAL_MODE_SELECTED);
-        }
-    });
-}
-
-void MapScreen::turnToMission(int mission) {
-    _state.currentMission = mission;
-    const std::size_t first = SIGNS_PER_MISSION * static_cast<std::size_t>(mission);
-    const double center = first < _signs.size()
-                              ? _signs[first]->getCenter()
-                              : (mission < static_cast<int>(_missions.size()) ? _missions[mission]->x() : 0);
-    _motion.centerMap(center, MapMotion::MAP_TIME, [this, mission] {
-        const int stand = missionStandIndex(mission, _signLocked);
-        if (stand == NONE) {
-            return;
-        }
-        const PuzzleSign& sign = *_signs[stand];
-        moveTrainTo(sign);
-        _motion.moveVillain(sign.getCenter());
-        if (_airshipShowing) {
-            _motion.moveAirship(sign.getCenter());
-        }
-    });
-    updateArrowVisibility();
-}
-
-void MapScreen::onMissionClick(int mission) {
-    const std::vector<int> comments = [this] {
-        std::vector<int> ids;
-        ids.reserve(_signs.size());
-        for (const auto& sign : _signs) {
-            ids.push_back(sign->dialogueComment());
-        }
-        return ids;
-    }();
-    const MissionClick click = missionClick(_state, mission, _signStars, comments);
-    if (click.dialogue == MissionDialogue::Sign) {
-        const PuzzleSign& sign = *_signs[click.signIndex];
-        showDialogueThenUI(sign.dialogueImage(), Locale::text(sign.dialogueComment()));
-    } else if (click.dialogue == MissionDialogue::Mission) {
-        const controls::map::Mission& picture = *_missions[mission];
-        showDialogueThenUI(picture.dialogueImage(), Locale::text(picture.dialogueComment()));
-    }
-}
-
 void MapScreen::showDialogueThenUI(const std::string& character, const std::string& text) {
     triggerCharacterDialogue(character, text, [this] { showUI(); });
 }
@@ -1041,34 +606,6 @@ std::optional<scene::Rect> MapScreen::abilityCardBounds(int abilitySetId) const 
         }
     }
     return std::nullopt;
-}
-
-controls::map::PuzzleButton* MapScreen::currentButton() const {
-    if (_currentPuzzle == AIRSHIP_SELECTED) {
-        return _airship.get();
-    }
-    if (_currentPuzzle >= 0 && _currentPuzzle < static_cast<int>(_signs.size())) {
-        return _signs[_currentPuzzle].get();
-    }
-    return nullptr;
-}
-
-int MapScreen::signIndexOf(int id) const {
-    for (std::size_t k = 0; k < _signs.size(); ++k) {
-        if (_signs[k]->getId() == id) {
-            return static_cast<int>(k);
-        }
-    }
-    return NONE;
-}
-
-bool MapScreen::coverUp() const {
-    return (_fadeCover && _fadeCover->visible()) || (_dialogue && _dialogue->visible()) ||
-           (_wizard && _wizard->visible());
-}
-
-bool MapScreen::overlayUp() const {
-    return _fading || coverUp() || (_flash && !_flash->isHiding());
 }
 
 } // namespace views::map

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/Publisher.h"
-#include "controls/map/Airship.h"
 #include "controls/map/AvatarMenuIntro.h"
 #include "controls/map/CharacterDialogue.h"
 #include "controls/map/Intro.h"
@@ -13,15 +12,13 @@
 #include "controls/map/PuzzleSign.h"
 #include "controls/map/ResultFlash.h"
 #include "controls/map/StatBar.h"
-#include "controls/map/Train.h"
-#include "controls/map/Villain.h"
-#include "controls/map/particles/ParticleManager.h"
 #include "display/AnimatableScreen.h"
 #include "display/ParallaxMap.h"
 #include "shell/SoundProxy.h"
 #include "views/map/MapConfig.h"
 #include "views/map/MapControls.h"
 #include "views/map/MapMotion.h"
+#include "views/map/MapPieces.h"
 #include "views/map/MapRules.h"
 
 #include <optional>
@@ -40,7 +37,9 @@ namespace views::map {
 
 /// The puzzle map: the missions and numbered signs of one puzzle group along the track, the train that stands at the
 /// player's puzzle, the villain ahead of it, the airship's bonus race, and the controls that turn the map, choose the
-/// group and open the wizard. It keeps what it knows of the player's progress for as long as it lives.
+/// group and open the wizard. It keeps what it knows of the player's progress for as long as it lives. It builds the
+/// screen and tells its story; the navigation between the stops is in a file of its own, and the pieces that travel the
+/// map are kept by `MapPieces`.
 class MapScreen : public display::AnimatableScreen {
 public:
     static constexpr scene::EventType<app::PuzzleChoice> START_CLICKED{"map.start.clicked"};
@@ -106,9 +105,9 @@ public:
     controls::map::MascotTinyField* crowd() const { return _crowd.get(); }
     /// Where the wizard's card of that ability set stands on the stage, if it is up.
     std::optional<scene::Rect> abilityCardBounds(int abilitySetId) const;
-    controls::map::Train* train() const { return _train.get(); }
-    controls::map::Villain* villain() const { return _villain.get(); }
-    controls::map::Airship* airship() const { return _airship.get(); }
+    controls::map::Train* train() const { return _pieces.train(); }
+    controls::map::Villain* villain() const { return _pieces.villain(); }
+    controls::map::Airship* airship() const { return _pieces.airship(); }
     scene::Node* puzzleArrow() const { return _puzzleArrow.get(); }
     display::ParallaxMap& parallaxMap() const { return *_map; }
     const MapMotion& motion() const { return _motion; }
@@ -125,26 +124,22 @@ protected:
     void doAnimateOut() override;
 
 private:
-    // Progress.
+    // Navigation, in MapScreenNavigation.cpp.
     void showUI();
-    void showMenu();
-    void setTutorialHook(const TutorialHook& hook);
     void hideUI(bool instant = false);
-    void updateArrowVisibility();
     void showPuzzleArrow();
+    void updateArrowVisibility();
     void onArrowPrevClick();
     void onArrowNextClick();
     void onSwipe(int direction);
+    void onBackgroundTouch(const scene::TouchEvent& touches);
     void onChangeMode(const std::string& mode);
     void onMissionClick(int mission);
-    void hideMenu();
-    void onResultsHidden();
     void unlockPuzzle();
     void triggerCurrentPuzzle();
     void turnToMission(int mission);
     void refuse(ArrowAction action);
     void enterGroup(bool hard, bool goToEnd);
-    void showDialogueThenUI(const std::string& character, const std::string& text);
     controls::map::PuzzleButton* currentButton() const;
     int signIndexOf(int id) const;
     /// What keeps the arrows from sliding in: the fade, the dialogue or the wizard.
@@ -152,16 +147,18 @@ private:
     /// What a swipe must wait for: those, and the result flash.
     bool overlayUp() const;
 
-    // Scene.
+    // The screen itself.
     void buildScene();
     void buildPieces();
     void buildPuzzleArrow();
     void placeSign(controls::map::PuzzleSign& sign, int index);
-    void moveTrainTo(const controls::map::PuzzleSign& sign);
+    void showMenu();
+    void hideMenu();
+    void setTutorialHook(const TutorialHook& hook);
+    void onResultsHidden();
+    void showDialogueThenUI(const std::string& character, const std::string& text);
     void slideStatBar(bool in);
-    void followSmoke(scene::Point chimney);
     void fadeInOutBg(std::function<void()> onRepeat, std::function<void()> onComplete = {});
-    void onBackgroundTouch(const scene::TouchEvent& touches);
     void characterSelect();
     void playPreIntro();
     void playIntro();
@@ -174,7 +171,6 @@ private:
     std::string _avatar = "archie";
     int _lastCoinsEarned = 0;
     int _lastGemsEarned = 0;
-    bool _airshipShowing = false;
     /// The signs' stars and comments, as the rules read them.
     std::vector<int> _signStars;
     std::vector<bool> _signLocked;
@@ -205,23 +201,18 @@ private:
     std::shared_ptr<controls::map::AvatarMenuIntro> _avatarMenu;
     std::shared_ptr<controls::map::Intro> _intro;
     bool _preIntroStarted = false;
-    /// On top of the map's layers, for the particles.
-    std::shared_ptr<display::Sprite> _particleLayer;
-    std::optional<controls::map::particles::ParticleManager> _particles;
     std::shared_ptr<controls::map::ResultFlash> _flash;
     std::shared_ptr<controls::map::CharacterDialogue> _dialogue;
     std::shared_ptr<scene::Quad> _fadeCover;
     scene::TweenPtr _fade;
     bool _fading = false;
 
-    std::shared_ptr<controls::map::Villain> _villain;
-    std::shared_ptr<controls::map::Train> _train;
-    std::shared_ptr<controls::map::Airship> _airship;
     std::shared_ptr<display::Sprite> _puzzleArrow;
     std::vector<std::shared_ptr<controls::map::Mission>> _missions;
     std::vector<std::shared_ptr<controls::map::PuzzleSign>> _signs;
     std::shared_ptr<controls::map::MascotTinyField> _crowd;
     MapMotion _motion{*this};
+    MapPieces _pieces{*this, _motion};
 };
 
 } // namespace views::map

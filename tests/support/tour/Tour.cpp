@@ -1,8 +1,9 @@
 // Walks the real game offscreen through every screen and state a player can reach, in each layout, and keeps a
 // picture of each: `plimbo_tour --out build/tour` writes `<layout>-<NN>-<what>.png` and one `<layout>-sheet.png` a
 // layout. The road is cut into walks, each from a saved game of its own and in a process of its own (`--jobs N` runs
-// that many at once); a walk that fails or crashes is reported with the pictures it could not take, and the tour goes
-// on with the next. Exits 1 if any walk failed.
+// that many at once); a walk that fails or crashes is reported with how its process ended and the pictures it could
+// not take, and the tour goes on with the next. Every picture is of a moment of its own, so one that is another's
+// copy byte for byte is a fault too. Exits 1 if there was any fault, after naming each.
 
 #include "app/Config.h"
 #include "app/Publisher.h"
@@ -18,7 +19,6 @@
 #include "controls/map/PuzzleSign.h"
 #include "controls/map/ResultFlash.h"
 #include "controls/sim/SimControl.h"
-#include "desktop/media/PngCodec.h"
 #include "foundation/janitor/Janitor.h"
 #include "foundation/localization/Locale.h"
 #include "models/Ids.h"
@@ -29,6 +29,7 @@
 #include "support/game/GameDriver.h"
 #include "support/game/MapWalk.h"
 #include "support/monkey/Profiles.h"
+#include "support/tour/Album.h"
 #include "views/game/GameScreen.h"
 #include "views/game_complete/GameCompleteScreen.h"
 #include "views/map/MapControls.h"
@@ -44,11 +45,10 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 
@@ -56,6 +56,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using models::Models;
+using support::Album;
 using support::Device;
 using support::GameDriver;
 using views::map::MapScreen;
@@ -410,6 +411,8 @@ void busyRace(GameDriver& game) {
             return taken.size() == 3 || !Models::gameMode().isGamePlaying();
         },
         "a bomb, a delivery and a low flag", 150);
+    // The race a moment on from the last of those three pictures, so that this one is not a copy of it.
+    game.run(1);
     game.snap("race-busy");
     support::runTheRaceOut(game);
     game.run(1);
@@ -601,161 +604,6 @@ std::vector<Walk> road() {
     };
 }
 
-// The pictures.
-
-/// A picture made smaller by whole boxes of pixels, averaged.
-platform::Bitmap shrink(const platform::Bitmap& picture, int factor) {
-    platform::Bitmap small(picture.width() / factor, picture.height() / factor, {});
-    for (int y = 0; y < small.height(); ++y) {
-        for (int x = 0; x < small.width(); ++x) {
-            std::array<int, 4> sum{};
-            for (int dy = 0; dy < factor; ++dy) {
-                for (int dx = 0; dx < factor; ++dx) {
-                    const platform::Rgba pixel = picture.at(x * factor + dx, y * factor + dy);
-                    sum[0] += pixel.r;
-                    sum[1] += pixel.g;
-                    sum[2] += pixel.b;
-                    sum[3] += pixel.a;
-                }
-            }
-            const int count = factor * factor;
-            small.at(x, y) = {static_cast<std::uint8_t>(sum[0] / count), static_cast<std::uint8_t>(sum[1] / count),
-                              static_cast<std::uint8_t>(sum[2] / count), static_cast<std::uint8_t>(sum[3] / count)};
-        }
-    }
-    return small;
-}
-
-/// Digits of three by five cells, a row to five bits, for the numbers on the contact sheet.
-constexpr std::array<std::array<std::uint8_t, 5>, 10> DIGITS{{{7, 5, 5, 5, 7},
-                                                              {2, 6, 2, 2, 7},
-                                                              {7, 1, 7, 4, 7},
-                                                              {7, 1, 7, 1, 7},
-                                                              {5, 5, 7, 1, 1},
-                                                              {7, 4, 7, 1, 7},
-                                                              {7, 4, 7, 5, 7},
-                                                              {7, 1, 1, 1, 1},
-                                                              {7, 5, 7, 5, 7},
-                                                              {7, 5, 7, 1, 7}}};
-
-void drawNumber(platform::Bitmap& sheet, int number, int x, int y) {
-    constexpr int CELL = 3;
-    const std::string digits = fmt::format("{:02}", number);
-    const int width = static_cast<int>(digits.size()) * 4 * CELL + CELL;
-    sheet.fill({x, y, width, 7 * CELL}, platform::Rgba::of(0x2B1B3D));
-    for (std::size_t d = 0; d < digits.size(); ++d) {
-        const auto& rows = DIGITS[static_cast<std::size_t>(digits[d] - '0')];
-        for (int row = 0; row < 5; ++row) {
-            for (int column = 0; column < 3; ++column) {
-                if ((rows[static_cast<std::size_t>(row)] >> (2 - column)) & 1) {
-                    sheet.fill(
-                        {x + CELL + static_cast<int>(d) * 4 * CELL + column * CELL, y + CELL + row * CELL, CELL, CELL},
-                        platform::Rgba::of(0xFFF3D6));
-                }
-            }
-        }
-    }
-}
-
-void writePng(const fs::path& file, const platform::Bitmap& picture) {
-    const std::vector<std::uint8_t> png = desktop::encodePng(picture);
-    std::ofstream out;
-    out.exceptions(std::ios::failbit | std::ios::badbit);
-    out.open(file, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(png.data()), std::ssize(png));
-}
-
-std::vector<std::uint8_t> readFile(const fs::path& file) {
-    std::ifstream in;
-    in.exceptions(std::ios::failbit | std::ios::badbit);
-    in.open(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-/// One layout's pictures, numbered by their place on the road, and its contact sheet.
-class Album {
-public:
-    Album(fs::path folder, std::string layout, const std::vector<Walk>& walks)
-        : _folder(std::move(folder)), _layout(std::move(layout)) {
-        for (const Walk& walk : walks) {
-            for (const std::string& shot : walk.shots) {
-                _numbers.emplace(shot, static_cast<int>(_numbers.size()) + 1);
-            }
-        }
-    }
-
-    /// Removes the pictures of this layout that an earlier tour left of these shots, under whatever number, or of
-    /// every shot when none are named.
-    void clear(const std::vector<std::string>& shots = {}) const {
-        const std::regex numbered(fmt::format(R"({}-\d\d-(.+)\.png)", _layout));
-        for (const fs::directory_entry& entry : fs::directory_iterator(_folder)) {
-            std::smatch match;
-            const std::string name = entry.path().filename().string();
-            if (std::regex_match(name, match, numbered) &&
-                (shots.empty() || std::ranges::find(shots, match[1].str()) != shots.end())) {
-                fs::remove(entry.path());
-            }
-        }
-    }
-
-    void take(GameDriver& game, std::string_view shot) {
-        const auto number = _numbers.find(shot);
-        if (number == _numbers.end()) {
-            throw std::logic_error(fmt::format("No picture on the road is called '{}'.", shot));
-        }
-        writePng(_folder / fileName(number->second, shot), game.screenshot());
-    }
-
-    bool has(const std::string& shot) const { return fs::exists(_folder / fileName(shot)); }
-    std::string fileName(int number, std::string_view shot) const {
-        return fmt::format("{}-{:02}-{}.png", _layout, number, shot);
-    }
-    std::string fileName(const std::string& shot) const { return fileName(_numbers.at(shot), shot); }
-
-    /// Every picture of the layout in the folder, small, in the order of their numbers, each marked with its number.
-    /// The number of pictures.
-    int writeSheet() const {
-        std::map<int, platform::Bitmap> thumbnails;
-        int width = 0;
-        int height = 0;
-        for (const auto& [shot, number] : _numbers) {
-            const fs::path file = _folder / fileName(number, shot);
-            if (!fs::exists(file)) {
-                continue;
-            }
-            const platform::Bitmap picture = desktop::decodePng(readFile(file), file.string());
-            const platform::Bitmap& thumbnail = thumbnails[number] =
-                shrink(picture, std::max(1, picture.height() / THUMBNAIL_HEIGHT));
-            width = std::max(width, thumbnail.width());
-            height = std::max(height, thumbnail.height());
-        }
-        if (thumbnails.empty()) {
-            return 0;
-        }
-        constexpr int GAP = 6;
-        constexpr int COLUMNS = 6;
-        const int slots = static_cast<int>(_numbers.size());
-        const int rows = (slots + COLUMNS - 1) / COLUMNS;
-        platform::Bitmap sheet(GAP + COLUMNS * (width + GAP), GAP + rows * (height + GAP),
-                               platform::Rgba::of(0x56607A));
-        for (const auto& [number, thumbnail] : thumbnails) {
-            const int x = GAP + (number - 1) % COLUMNS * (width + GAP);
-            const int y = GAP + (number - 1) / COLUMNS * (height + GAP);
-            sheet.copyPixels(thumbnail, {0, 0, thumbnail.width(), thumbnail.height()}, x, y);
-            drawNumber(sheet, number, x, y);
-        }
-        writePng(_folder / fmt::format("{}-sheet.png", _layout), sheet);
-        return static_cast<int>(thumbnails.size());
-    }
-
-private:
-    static constexpr int THUMBNAIL_HEIGHT = 200;
-
-    fs::path _folder;
-    std::string _layout;
-    std::map<std::string, int, std::less<>> _numbers;
-};
-
 struct Options {
     std::vector<Device> devices{Device::Desktop, Device::Phone, Device::Tablet};
     std::string out = "build/tour";
@@ -783,19 +631,30 @@ std::string missingShots(const Album& album, const Walk& walk) {
 }
 
 /// Walks one stretch of one layout's road in this process, and says how it went: whether it reached its end.
-bool walkOne(Device device, Album& album, const Walk& walk) {
+bool walkOne(Device device, const Album& album, const Walk& walk) {
     const auto start = std::chrono::steady_clock::now();
     try {
         GameDriver game(walk.options(device));
-        game.setSnapper([&](std::string_view shot) { album.take(game, shot); });
+        game.setSnapper([&](std::string_view shot) { album.take(shot, game.screenshot()); });
         walk.run(game);
         fmt::print("[{}] {}: {:.0f} s\n", layoutOf(device), walk.name, wallSeconds(start));
         return true;
     } catch (const std::exception& error) {
-        fmt::print("[{}] {}: FAILED after {:.0f} s, without {}\n    {}\n", layoutOf(device), walk.name,
-                   wallSeconds(start), missingShots(album, walk), error.what());
+        fmt::print("[{}] {}: stopped after {:.0f} s\n    {}\n", layoutOf(device), walk.name, wallSeconds(start),
+                   error.what());
         return false;
     }
+}
+
+/// How a walk's process ended, when it failed.
+std::string howItEnded(int status) {
+    if (WIFSIGNALED(status)) {
+        return fmt::format("was killed by signal {} ({})", WTERMSIG(status), strsignal(WTERMSIG(status)));
+    }
+    if (WIFEXITED(status)) {
+        return fmt::format("exited with code {}", WEXITSTATUS(status));
+    }
+    return fmt::format("ended with status {:#x}", status);
 }
 
 /// A walk of one layout, run in a child process so that not even a crash stops the tour.
@@ -804,13 +663,16 @@ struct Job {
     const Walk* walk;
 };
 
-/// Every walk of every layout, then each layout's sheet; the number of walks that failed.
-int walkTheRoad(const Options& options) {
+/// Every walk of every layout, then each layout's sheet. What went wrong, a line to each fault: the walks that failed,
+/// and the pictures that are another's copy.
+std::vector<std::string> walkTheRoad(const Options& options) {
     const std::vector<Walk> walks = road();
+    std::vector<std::vector<std::string>> shots;
+    std::ranges::transform(walks, std::back_inserter(shots), &Walk::shots);
     std::map<Device, Album> albums;
     std::vector<Job> jobs;
     for (const Device device : options.devices) {
-        Album& album = albums.try_emplace(device, options.out, layoutOf(device), walks).first->second;
+        const Album& album = albums.try_emplace(device, options.out, layoutOf(device), shots).first->second;
         if (options.only.empty()) {
             album.clear();
         }
@@ -821,17 +683,19 @@ int walkTheRoad(const Options& options) {
             }
         }
     }
-    int failed = 0;
+    std::vector<std::string> faults;
     std::map<pid_t, Job> running;
     const auto reap = [&] {
         int status = 0;
         const pid_t child = wait(&status);
         const Job job = running.extract(child).mapped();
-        if (WIFSIGNALED(status)) {
-            fmt::print("[{}] {}: CRASHED with signal {}, without {}\n", layoutOf(job.device), job.walk->name,
-                       WTERMSIG(status), missingShots(albums.at(job.device), *job.walk));
+        if (WIFEXITED(status) && WEXITSTATUS(status) == 0) {
+            return;
         }
-        failed += !WIFEXITED(status) || WEXITSTATUS(status) != 0;
+        const std::string missing = missingShots(albums.at(job.device), *job.walk);
+        faults.push_back(fmt::format("[{}] {}: FAILED, its process {}{}{}", layoutOf(job.device), job.walk->name,
+                                     howItEnded(status), missing.empty() ? "" : ", without ", missing));
+        fmt::print("{}\n", faults.back());
     };
     for (const Job& job : jobs) {
         while (std::ssize(running) >= std::max(1, options.jobs)) {
@@ -854,8 +718,11 @@ int walkTheRoad(const Options& options) {
     }
     for (const auto& [device, album] : albums) {
         fmt::print("[{}] {} pictures in {}\n", layoutOf(device), album.writeSheet(), options.out);
+        for (const auto& [copy, original] : album.copies()) {
+            faults.push_back(fmt::format("[{}] {} is {} again, byte for byte", layoutOf(device), copy, original));
+        }
     }
-    return failed;
+    return faults;
 }
 
 } // namespace
@@ -875,9 +742,13 @@ int main(int argc, char** argv) {
 
         fs::create_directories(options.out);
         const auto start = std::chrono::steady_clock::now();
-        const int failed = walkTheRoad(options);
-        fmt::print("The tour took {:.0f} s; {} walks failed.\n", wallSeconds(start), failed);
-        return failed == 0 ? 0 : 1;
+        const std::vector<std::string> faults = walkTheRoad(options);
+        fmt::print("The tour took {:.0f} s, with {} {}.\n", wallSeconds(start), faults.size(),
+                   faults.size() == 1 ? "fault" : "faults");
+        for (const std::string& fault : faults) {
+            fmt::print("    {}\n", fault);
+        }
+        return faults.empty() ? 0 : 1;
     } catch (const std::exception& error) {
         std::fputs(error.what(), stderr);
         std::fputs("\n", stderr);
