@@ -171,6 +171,16 @@ TEST(Packer, SpreadsBoxesOverPagesThatATextureTakesWithNoneOverlapping) {
             }
         }
     }
+    // Kept by group where every group fits a page, though sharing by area alone would mix them.
+    const std::vector<std::size_t> groups{0, 0, 1, 1, 0, 1};
+    const auto grouped = packOnPages(many(6, {1000, 1000}), 0, groups);
+    ASSERT_TRUE(grouped);
+    EXPECT_EQ(grouped->pages.size(), 2U);
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+        EXPECT_EQ(grouped->pageOf[i], grouped->pageOf[groups[i] == 0 ? 0 : 2]) << "box " << i;
+    }
+    EXPECT_EQ(packOnPages(many(400, {200, 150}), 0, std::vector<std::size_t>(400, 7))->pages.size(), 4U)
+        << "a group larger than a page is spread";
     EXPECT_FALSE(packOnPages({{2046, 8}}));
     EXPECT_FALSE(packOnPages(many(2, {2000, 1500}), 2)) << "those that go together fit no page";
 }

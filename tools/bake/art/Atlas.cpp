@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <map>
 
 namespace bake {
 
@@ -119,7 +120,13 @@ std::vector<Size> Atlas::spreadOverPages() {
     }
     const auto together = static_cast<std::size_t>(
         std::ranges::count_if(sprites, [](const Sprite* sprite) { return sprite->frame->isMeantEmpty; }));
-    const auto spread = packOnPages(boxes, together);
+    // The frames of one source file, which are mostly those of one screen or one piece of it, go on one picture.
+    std::map<std::string, std::size_t> files;
+    std::vector<std::size_t> groups;
+    for (const Sprite* sprite : sprites) {
+        groups.push_back(files.emplace(sprite->frame->location.file, files.size()).first->second);
+    }
+    const auto spread = packOnPages(boxes, together, groups);
     if (!spread) {
         throw BakeError(_page.location, fmt::format("a frame is larger than the largest texture, {} texels a side",
                                                     MAX_PAGE_SIDE - 2 * PADDING));

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <numeric>
 
 namespace bake {
@@ -89,10 +90,9 @@ std::vector<std::vector<std::size_t>> shareByArea(const std::vector<Size>& boxes
     return pages;
 }
 
-/// The same, but the widest boxes together on the first pages and the narrowest on the last, so that wide ones,
-/// which fill their rows, do not leave the rows of a page that is tall for another box half empty.
-std::vector<std::vector<std::size_t>> shareByWidth(const std::vector<Size>& boxes, std::size_t together,
-                                                   std::size_t count) {
+/// Shares the boxes out among `count` pages in the order given, each page taking its part of the area in turn.
+std::vector<std::vector<std::size_t>> shareInTurn(const std::vector<Size>& boxes, std::size_t together,
+                                                  std::size_t count, const std::vector<std::size_t>& order) {
     std::vector<std::int64_t> areas;
     auto pages = startShares(boxes, together, count, areas);
     std::int64_t total = 0;
@@ -101,7 +101,7 @@ std::vector<std::vector<std::size_t>> shareByWidth(const std::vector<Size>& boxe
     }
     std::int64_t sharedOut = areas.front();
     std::size_t page = 0;
-    for (const std::size_t i : rankedRest(boxes, together, [](Size box) { return std::int64_t{box.width}; })) {
+    for (const std::size_t i : order) {
         const auto share = static_cast<std::int64_t>(page + 1) * total / static_cast<std::int64_t>(count);
         if (sharedOut >= share && page + 1 < count) {
             ++page;
@@ -112,16 +112,63 @@ std::vector<std::vector<std::size_t>> shareByWidth(const std::vector<Size>& boxe
     return pages;
 }
 
+/// The widest boxes together on the first pages and the narrowest on the last, so that wide ones, which fill their
+/// rows, do not leave the rows of a page that is tall for another box half empty.
+std::vector<std::vector<std::size_t>> shareByWidth(const std::vector<Size>& boxes, std::size_t together,
+                                                   std::size_t count) {
+    return shareInTurn(boxes, together, count,
+                       rankedRest(boxes, together, [](Size box) { return std::int64_t{box.width}; }));
+}
+
+std::vector<Size> sizesOf(const std::vector<Size>& boxes, const std::vector<std::size_t>& share) {
+    std::vector<Size> sizes;
+    sizes.reserve(share.size());
+    for (const std::size_t i : share) {
+        sizes.push_back(boxes[i]);
+    }
+    return sizes;
+}
+
+/// Each group whole on the first page that still has room for it, in the order of the groups; none if a group is
+/// larger than a page. The first `together` boxes start the first page.
+std::optional<std::vector<std::vector<std::size_t>>> shareByGroups(const std::vector<Size>& boxes, std::size_t together,
+                                                                   const std::vector<std::size_t>& groups) {
+    std::vector<std::vector<std::size_t>> members;
+    std::map<std::size_t, std::size_t> memberOf;
+    for (std::size_t i = together; i < boxes.size(); ++i) {
+        const auto [found, isNew] = memberOf.emplace(groups[i], members.size());
+        if (isNew) {
+            members.emplace_back();
+        }
+        members[found->second].push_back(i);
+    }
+    std::vector<std::vector<std::size_t>> pages;
+    if (together > 0) {
+        pages.emplace_back(together);
+        std::iota(pages.front().begin(), pages.front().end(), std::size_t{0});
+    }
+    for (const std::vector<std::size_t>& group : members) {
+        const auto roomy = std::ranges::find_if(pages, [&](const std::vector<std::size_t>& page) {
+            std::vector<std::size_t> joined = page;
+            joined.insert(joined.end(), group.begin(), group.end());
+            return packTightly(sizesOf(boxes, joined)).has_value();
+        });
+        if (roomy != pages.end()) {
+            roomy->insert(roomy->end(), group.begin(), group.end());
+        } else if (packTightly(sizesOf(boxes, group))) {
+            pages.push_back(group);
+        } else {
+            return std::nullopt;
+        }
+    }
+    return pages;
+}
+
 /// Packs each share onto a page of its own; none if one does not fit.
 std::optional<Spread> packShares(const std::vector<Size>& boxes, const std::vector<std::vector<std::size_t>>& shares) {
     Spread spread{{}, std::vector<std::size_t>(boxes.size()), std::vector<Point>(boxes.size())};
     for (const std::vector<std::size_t>& share : shares) {
-        std::vector<Size> own;
-        own.reserve(share.size());
-        for (const std::size_t i : share) {
-            own.push_back(boxes[i]);
-        }
-        const auto packing = packTightly(own);
+        const auto packing = packTightly(sizesOf(boxes, share));
         if (!packing) {
             return std::nullopt;
         }
@@ -160,7 +207,8 @@ std::optional<Packing> packTightly(const std::vector<Size>& boxes, int maxHeight
     return best;
 }
 
-std::optional<Spread> packOnPages(const std::vector<Size>& boxes, std::size_t together) {
+std::optional<Spread> packOnPages(const std::vector<Size>& boxes, std::size_t together,
+                                  const std::vector<std::size_t>& groups) {
     constexpr int LARGEST = MAX_PAGE_SIDE - 2 * PADDING;
     if (std::ranges::any_of(boxes, [](Size box) { return box.width > LARGEST || box.height > LARGEST; })) {
         return std::nullopt;
@@ -169,6 +217,13 @@ std::optional<Spread> packOnPages(const std::vector<Size>& boxes, std::size_t to
         !packTightly(std::vector(boxes.begin(), boxes.begin() + static_cast<std::ptrdiff_t>(together)))) {
         return std::nullopt;
     }
+    // What is drawn together mostly comes from one group, so a group kept whole keeps a screen to few textures.
+    std::optional<Spread> best;
+    if (!groups.empty()) {
+        if (const auto shares = shareByGroups(boxes, together, groups)) {
+            best = packShares(boxes, *shares);
+        }
+    }
     const auto area = [](const Spread& spread) {
         std::int64_t texels = 0;
         for (const Size page : spread.pages) {
@@ -176,20 +231,23 @@ std::optional<Spread> packOnPages(const std::vector<Size>& boxes, std::size_t to
         }
         return texels;
     };
-    std::optional<Spread> best;
-    // As few pages as hold the boxes, since every page more is a texture more for the batches to switch between.
-    for (std::size_t count = 1; !best && count <= std::max<std::size_t>(boxes.size(), 1); ++count) {
+    // Otherwise as few pages as hold the boxes, since every page more is a texture more for the batches to switch
+    // between.
+    const std::size_t fewest = best ? best->pages.size() : std::max<std::size_t>(boxes.size(), 1) + 1;
+    std::optional<Spread> fewer;
+    for (std::size_t count = 1; !fewer && count < fewest; ++count) {
         for (const auto& shareOut : {shareByArea, shareByWidth}) {
             auto shares = shareOut(boxes, together, count);
             std::erase_if(shares, [](const std::vector<std::size_t>& share) { return share.empty(); });
             auto spread = packShares(boxes, shares);
-            if (spread && (!best || spread->pages.size() < best->pages.size() ||
-                           (spread->pages.size() == best->pages.size() && area(*spread) < area(*best)))) {
-                best = std::move(spread);
+            if (spread && spread->pages.size() < fewest &&
+                (!fewer || spread->pages.size() < fewer->pages.size() ||
+                 (spread->pages.size() == fewer->pages.size() && area(*spread) < area(*fewer)))) {
+                fewer = std::move(spread);
             }
         }
     }
-    return best;
+    return fewer ? fewer : best;
 }
 
 } // namespace bake

@@ -27,8 +27,11 @@ std::optional<Packing> packInto(const std::vector<Size>& boxes, Size size);
 /// Packs boxes into as small an area as can be found, at most `maxHeight` high; none if they do not fit.
 std::optional<Packing> packTightly(const std::vector<Size>& boxes, int maxHeight = MAX_PAGE_SIDE);
 
-/// Packs boxes tightly onto as few pages as hold them, each at most MAX_PAGE_SIDE a side, the first `together`
-/// boxes all on the first page; none if a box, or those that go together, are larger than a page.
-std::optional<Spread> packOnPages(const std::vector<Size>& boxes, std::size_t together = 0);
+/// Packs boxes tightly onto pages of at most MAX_PAGE_SIDE a side, the first `together` boxes all on the first. Boxes
+/// of one group, where `groups` gives each box's, are kept on one page where every group fits one; otherwise, or
+/// where that would take more pages, they go on as few pages as hold them. None if a box, or those that go together,
+/// are larger than a page.
+std::optional<Spread> packOnPages(const std::vector<Size>& boxes, std::size_t together = 0,
+                                  const std::vector<std::size_t>& groups = {});
 
 } // namespace bake
