@@ -14,6 +14,10 @@ namespace {
 constexpr int WIDTH_STEP = 32;
 /// Sides are multiples of this, so that the first mipmap levels halve exactly.
 constexpr int ALIGNMENT = 4;
+/// Beyond any page, for the shape that a page would take unbounded.
+constexpr int UNBOUNDED_SIDE = 2 * MAX_PAGE_SIDE;
+/// A page more is taken where it saves more than one part in this many of the texels.
+constexpr std::int64_t MORE_PAGES_SAVE_AT_LEAST_OF = 20;
 
 std::optional<Packing> tryPacking(const std::vector<Size>& boxes, Size size, int heuristic) {
     std::vector<stbrp_rect> rects(boxes.size());
@@ -164,6 +168,20 @@ std::optional<std::vector<std::vector<std::size_t>>> shareByGroups(const std::ve
     return pages;
 }
 
+/// The packing of the least cost found, within `limit`.
+std::optional<Packing> tightest(const std::vector<Size>& boxes, Size limit) {
+    std::optional<Packing> best;
+    for (int width = WIDTH_STEP; width <= limit.width; width += WIDTH_STEP) {
+        if (auto packing = packInto(boxes, {width, limit.height})) {
+            packing->size = usedSize(boxes, *packing);
+            if (!best || cost(packing->size) < cost(best->size)) {
+                best = std::move(packing);
+            }
+        }
+    }
+    return best;
+}
+
 /// Packs each share onto a page of its own; none if one does not fit.
 std::optional<Spread> packShares(const std::vector<Size>& boxes, const std::vector<std::vector<std::size_t>>& shares) {
     Spread spread{{}, std::vector<std::size_t>(boxes.size()), std::vector<Point>(boxes.size())};
@@ -195,16 +213,7 @@ std::optional<Packing> packInto(const std::vector<Size>& boxes, Size size) {
 }
 
 std::optional<Packing> packTightly(const std::vector<Size>& boxes, int maxHeight) {
-    std::optional<Packing> best;
-    for (int width = WIDTH_STEP; width <= MAX_PAGE_SIDE; width += WIDTH_STEP) {
-        if (auto packing = packInto(boxes, {width, maxHeight})) {
-            packing->size = usedSize(boxes, *packing);
-            if (!best || cost(packing->size) < cost(best->size)) {
-                best = std::move(packing);
-            }
-        }
-    }
-    return best;
+    return tightest(boxes, {MAX_PAGE_SIDE, maxHeight});
 }
 
 std::optional<Spread> packOnPages(const std::vector<Size>& boxes, std::size_t together,
@@ -216,6 +225,11 @@ std::optional<Spread> packOnPages(const std::vector<Size>& boxes, std::size_t to
     if (together > 0 &&
         !packTightly(std::vector(boxes.begin(), boxes.begin() + static_cast<std::ptrdiff_t>(together)))) {
         return std::nullopt;
+    }
+    // A page that fits one texture in the shape that it takes when nothing bounds it stays as it is.
+    if (const auto whole = tightest(boxes, {UNBOUNDED_SIDE, UNBOUNDED_SIDE});
+        whole && std::max(whole->size.width, whole->size.height) <= MAX_PAGE_SIDE) {
+        return Spread{{whole->size}, std::vector<std::size_t>(boxes.size()), whole->corners};
     }
     // What is drawn together mostly comes from one group, so a group kept whole keeps a screen to few textures.
     std::optional<Spread> best;
@@ -231,23 +245,34 @@ std::optional<Spread> packOnPages(const std::vector<Size>& boxes, std::size_t to
         }
         return texels;
     };
+    if (best && best->pages.size() > 1) {
+        return best;
+    }
+    best.reset();
     // Otherwise as few pages as hold the boxes, since every page more is a texture more for the batches to switch
-    // between.
-    const std::size_t fewest = best ? best->pages.size() : std::max<std::size_t>(boxes.size(), 1) + 1;
-    std::optional<Spread> fewer;
-    for (std::size_t count = 1; !fewer && count < fewest; ++count) {
+    // between; but a page more where that saves memory, as where wide boxes that cannot sit side by side would make
+    // a single page tall and half empty.
+    const auto better = [&](const Spread& spread) {
+        if (!best) {
+            return true;
+        }
+        return spread.pages.size() <= best->pages.size()
+                   ? area(spread) < area(*best)
+                   : area(spread) * MORE_PAGES_SAVE_AT_LEAST_OF < area(*best) * (MORE_PAGES_SAVE_AT_LEAST_OF - 1);
+    };
+    for (std::size_t count = 1; count <= std::max<std::size_t>(boxes.size(), 1); ++count) {
         for (const auto& shareOut : {shareByArea, shareByWidth}) {
             auto shares = shareOut(boxes, together, count);
             std::erase_if(shares, [](const std::vector<std::size_t>& share) { return share.empty(); });
-            auto spread = packShares(boxes, shares);
-            if (spread && spread->pages.size() < fewest &&
-                (!fewer || spread->pages.size() < fewer->pages.size() ||
-                 (spread->pages.size() == fewer->pages.size() && area(*spread) < area(*fewer)))) {
-                fewer = std::move(spread);
+            if (auto spread = packShares(boxes, shares); spread && better(*spread)) {
+                best = std::move(spread);
             }
         }
+        if (best && best->pages.size() < count) {
+            break;
+        }
     }
-    return fewer ? fewer : best;
+    return best;
 }
 
 } // namespace bake

@@ -28,9 +28,10 @@ std::optional<Packing> packInto(const std::vector<Size>& boxes, Size size);
 std::optional<Packing> packTightly(const std::vector<Size>& boxes, int maxHeight = MAX_PAGE_SIDE);
 
 /// Packs boxes tightly onto pages of at most MAX_PAGE_SIDE a side, the first `together` boxes all on the first. Boxes
-/// of one group, where `groups` gives each box's, are kept on one page where every group fits one; otherwise, or
-/// where that would take more pages, they go on as few pages as hold them. None if a box, or those that go together,
-/// are larger than a page.
+/// that fit one page in the shape they take unbounded keep to it. Otherwise the boxes of one group, where `groups`
+/// gives each box's, are kept on one page where every group fits one and more than one page is needed; failing that
+/// they go on as few pages as hold them, or on one more where that saves memory. None if a box, or those that go
+/// together, are larger than a page.
 std::optional<Spread> packOnPages(const std::vector<Size>& boxes, std::size_t together = 0,
                                   const std::vector<std::size_t>& groups = {});
 
