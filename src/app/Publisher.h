@@ -35,7 +35,7 @@ struct PuzzleChoice {
 /// What the player is to be told about the saved game: that it cannot be kept, that it is kept again, or that a stored
 /// file that could not be used was put aside.
 struct ProfileNotice {
-    enum class Kind { SaveFailed, SavedAgain, UnreadableSetAside, NewerSetAside };
+    enum class Kind { SaveFailed, SavedAgain, UnreadableSetAside, NewerSetAside, PartlyReadSetAside };
 
     Kind kind = Kind::SaveFailed;
     /// Where the record, or the file set aside, lies, as the player would look for it.

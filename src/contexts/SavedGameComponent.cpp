@@ -24,6 +24,7 @@ constexpr int TEXT_SAVED_AGAIN = 1404;
 constexpr int TEXT_UNREADABLE_SET_ASIDE = 1405;
 constexpr int TEXT_NEWER_SET_ASIDE = 1406;
 constexpr int TEXT_PLAY_ON = 1407;
+constexpr int TEXT_PARTLY_READ_SET_ASIDE = 1408;
 
 /// The folder of a place, which for a store of no folder is the place itself.
 std::string folderOf(const std::string& where) {
@@ -59,6 +60,8 @@ std::string textOf(const ProfileNotice& notice) {
         return Locale::filledIn(TEXT_UNREADABLE_SET_ASIDE, {{"folder", folderOf(notice.where)}, {"file", file}});
     case ProfileNotice::Kind::NewerSetAside:
         return Locale::filledIn(TEXT_NEWER_SET_ASIDE, {{"folder", folderOf(notice.where)}, {"file", file}});
+    case ProfileNotice::Kind::PartlyReadSetAside:
+        return Locale::filledIn(TEXT_PARTLY_READ_SET_ASIDE, {{"folder", folderOf(notice.where)}, {"file", file}});
     case ProfileNotice::Kind::SavedAgain:
         break;
     }

@@ -14,6 +14,10 @@
 
 namespace {
 
+/// Run by the loader before the constructors of every library, and so before anything else of the program's own.
+[[gnu::used, gnu::section(".preinit_array")]] void (*const takeSignalsFirst)(int, char**, char**) =
+    [](int /*argc*/, char** /*argv*/, char** /*environment*/) { desktop::takeQuitSignals(); };
+
 /// `device` is empty for a plain desktop program.
 int play(const std::filesystem::path& dataFolder, const std::string& device) {
     desktop::SystemHost host(
@@ -30,16 +34,15 @@ int play(const std::filesystem::path& dataFolder, const std::string& device) {
 } // namespace
 
 int main(int argc, char** argv) try {
-    // First of all, so that a signal at any moment ends the game by way of its shutdown, which saves what changed.
-    // Inside the try block it is gone before the handlers below run, so that a signal still ends a box that waits for
-    // the player.
-    const desktop::QuitSignals quitSignals;
     std::string dataFolder = desktop::DiskStore::defaultFolder();
     std::string device;
 
     CLI::App flags("Plimbo: clear the bubbles faster than your rivals.", "plimbo");
     flags.set_version_flag("--version", "Plimbo " PLIMBO_VERSION);
-    flags.add_option("--data-dir", dataFolder, "Where the saved game is kept")->type_name("DIR")->capture_default_str();
+    flags.add_option("--data-dir", dataFolder, "Where the saved game is kept")
+        ->type_name("DIR")
+        ->capture_default_str()
+        ->check([](const std::string& folder) { return folder.empty() ? "the folder's name is empty" : ""; });
     flags.add_option("--device", device, "Run as an installed application on such a screen")
         ->check(CLI::IsMember({"phone", "tablet"}));
     flags.failure_message(CLI::FailureMessage::help);

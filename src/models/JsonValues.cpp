@@ -16,7 +16,7 @@ const json* findMember(const json& object, std::string_view key) {
 }
 
 std::optional<int> asInteger(const json& json) {
-    return json.is_number() ? std::optional(zintar::util::toInt(json.get<double>())) : std::nullopt;
+    return json.is_number() ? std::optional(zintar::util::saturatingToInt(json.get<double>())) : std::nullopt;
 }
 
 std::optional<int> parseInteger(std::string_view decimal) {
@@ -27,39 +27,68 @@ std::optional<int> parseInteger(std::string_view decimal) {
     return parsed.ec == std::errc{} && parsed.ptr == end ? std::optional(value) : std::nullopt;
 }
 
-void readMember(const json& object, std::string_view key, int& value) {
-    if (const json* member = findMember(object, key)) {
-        value = asInteger(*member).value_or(value);
-    }
-}
-
-void readMember(const json& object, std::string_view key, double& value) {
-    if (const json* member = findMember(object, key); member && member->is_number()) {
-        member->get_to(value);
-    }
-}
-
-void readMember(const json& object, std::string_view key, bool& value) {
-    if (const json* member = findMember(object, key); member && member->is_boolean()) {
-        member->get_to(value);
-    }
-}
-
-void readMember(const json& object, std::string_view key, std::string& value) {
-    if (const json* member = findMember(object, key); member && (member->is_string() || member->is_null())) {
-        value = member->is_null() ? std::string() : member->get<std::string>();
-    }
-}
-
-void readMember(const json& object, std::string_view key, std::vector<int>& values) {
+bool readMember(const json& object, std::string_view key, int& value) {
     const json* member = findMember(object, key);
-    if (!member || !member->is_array()) {
-        return;
+    if (!member) {
+        return true;
+    }
+    const std::optional<int> read = asInteger(*member);
+    value = read.value_or(value);
+    return read.has_value();
+}
+
+bool readMember(const json& object, std::string_view key, double& value) {
+    const json* member = findMember(object, key);
+    if (!member) {
+        return true;
+    }
+    if (!member->is_number()) {
+        return false;
+    }
+    member->get_to(value);
+    return true;
+}
+
+bool readMember(const json& object, std::string_view key, bool& value) {
+    const json* member = findMember(object, key);
+    if (!member) {
+        return true;
+    }
+    if (!member->is_boolean()) {
+        return false;
+    }
+    member->get_to(value);
+    return true;
+}
+
+bool readMember(const json& object, std::string_view key, std::string& value) {
+    const json* member = findMember(object, key);
+    if (!member) {
+        return true;
+    }
+    if (!member->is_string() && !member->is_null()) {
+        return false;
+    }
+    value = member->is_null() ? std::string() : member->get<std::string>();
+    return true;
+}
+
+bool readMember(const json& object, std::string_view key, std::vector<int>& values) {
+    const json* member = findMember(object, key);
+    if (!member) {
+        return true;
+    }
+    if (!member->is_array()) {
+        return false;
     }
     values.clear();
+    bool whole = true;
     for (const json& element : *member) {
-        values.push_back(asInteger(element).value_or(0));
+        const std::optional<int> read = asInteger(element);
+        whole = whole && read.has_value();
+        values.push_back(read.value_or(0));
     }
+    return whole;
 }
 
 } // namespace models

@@ -1,9 +1,12 @@
+#include "app/Config.h"
 #include "contexts/Flow.h"
 #include "contexts/MessageBoxComponent.h"
 #include "contexts/SharedContext.h"
 #include "desktop/system/DiskStore.h"
+#include "foundation/util/ByteBuffer.h"
 #include "models/Models.h"
 #include "models/user_profile/BaseProfile.h"
+#include "models/user_profile/ProfileCipher.h"
 #include "models/user_profile/PuzzleModeModule.h"
 #include "support/game/GameDriver.h"
 #include "support/host/TempFolder.h"
@@ -56,6 +59,19 @@ struct SavedGameTest : testing::TestWithParam<Device> {
         game.snap(picture);
         game.tapText(PLAY_ON);
         game.waitForScreenToGo("msg");
+    }
+
+    /// A saved game of the game's own version whose coins are a text.
+    static std::string partlyReadable() {
+        zintar::util::ByteBuffer record;
+        record.writeString(R"({"version": 5, "modules": {"puzzle": {"version": 4, "coins": "many"}}})");
+        const platform::Bytes sealed =
+            models::ProfileCipher(app::Config::at("user.profile.cipher_key").text()).encipher(record.bytes());
+        zintar::util::ByteBuffer file;
+        file.writeString("5");
+        file.write32(std::ssize(sealed));
+        file.writeBytes(sealed);
+        return {file.bytes().begin(), file.bytes().end()};
     }
 
     /// Puts a file where the folder should be.
@@ -159,7 +175,12 @@ TEST_P(SavedGameTest, AStoredGameThatCannotBeUsedIsKeptAsideAndThePlayerToldWher
          "Your saved game is from a newer Plimbo, so a fresh one began. The old one is kept in " + shownFolder +
              " as " + backup + "2.",
          "saved-game-newer"},
+        {partlyReadable(),
+         "Part of your saved game could not be read, so that part began afresh. The old one is kept in " + shownFolder +
+             " as " + backup + "3.",
+         "saved-game-partly-read"},
     };
+    int setAside = 0;
     for (const auto& [file, told, picture] : cases) {
         SCOPED_TRACE(picture);
         std::ofstream(data / models::BaseProfile::STORE_NAME, std::ios::binary) << file;
@@ -168,7 +189,7 @@ TEST_P(SavedGameTest, AStoredGameThatCannotBeUsedIsKeptAsideAndThePlayerToldWher
         EXPECT_FALSE(game.isOnScreen("msg")) << "nothing is set aside before the first save";
         change(5);
         answerBox(told, picture);
-        std::ifstream kept(data / (backup + (&file == &cases[0].file ? "1" : "2")), std::ios::binary);
+        std::ifstream kept(data / (backup + std::to_string(++setAside)), std::ios::binary);
         EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), file);
     }
 }

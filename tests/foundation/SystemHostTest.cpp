@@ -25,6 +25,11 @@ using asio::ip::tcp;
 using platform::asBytes;
 using platform::toBytes;
 
+std::string textOf(const std::filesystem::path& file) {
+    std::ifstream stream(file);
+    return {std::istreambuf_iterator<char>(stream), {}};
+}
+
 std::set<std::string> namesIn(const std::filesystem::path& folder) {
     std::set<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
@@ -124,6 +129,78 @@ TEST_F(SystemHostTest, AnythingButAFileInARecordsPlaceFailsAtOnceAndCanBeSetAsid
     store.write("target", asBytes("linked"));
     fs::create_symlink(data / "target", data / "r");
     EXPECT_EQ(store.read("r"), toBytes("linked")) << "a link to a record is read as before";
+}
+
+TEST_F(SystemHostTest, NothingInThePlaceOfTheLockOrTheDraftIsFollowedOrWaitedFor) {
+    namespace fs = std::filesystem;
+    const fs::path outside = folder.path() / "outside.txt";
+    const fs::path missing = folder.path() / "missing.txt";
+    const auto pipe = [](const fs::path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); };
+    const std::pair<const char*, std::function<void(const fs::path&)>> cases[] = {
+        {"a pipe", pipe},
+        {"a link to a file outside", [&](const fs::path& path) { fs::create_symlink(outside, path); }},
+        {"a link to nothing outside", [&](const fs::path& path) { fs::create_symlink(missing, path); }},
+        {"a folder", [](const fs::path& path) { fs::create_directory(path); }},
+    };
+    int round = 0;
+    for (const auto& [what, make] : cases) {
+        SCOPED_TRACE(what);
+        std::ofstream(outside) << "the player's own";
+        const fs::path data = folder.path() / ("round" + std::to_string(++round));
+        fs::create_directories(data);
+        const fs::path lock = data / desktop::DiskStore::LOCK_FILE;
+        make(lock);
+        const fs::file_type type = fs::symlink_status(lock).type();
+        // A game that waits for the other end of a pipe ends the test here.
+        alarm(10);
+        std::optional<desktop::DiskStore> store(data);
+        EXPECT_EQ(fs::symlink_status(lock).type(), fs::file_type::regular);
+        EXPECT_EQ(fs::symlink_status(data / "plimbo.lock.backup1").type(), type) << "kept as it was";
+        EXPECT_THROW(desktop::DiskStore{data}, desktop::FolderInUse) << "the new lock is held";
+
+        make(data / "r.draft");
+        store->write("r", asBytes("record"));
+        alarm(0);
+        EXPECT_EQ(fs::symlink_status(data / "r").type(), fs::file_type::regular);
+        EXPECT_EQ(store->read("r"), toBytes("record"));
+        EXPECT_FALSE(fs::exists(fs::symlink_status(data / "r.draft")));
+
+        // Left by a game that was killed, it is cleared at the next start, a folder with something in it excepted.
+        store.reset();
+        make(data / "s.draft");
+        const bool folderKept = type == fs::file_type::directory;
+        if (folderKept) {
+            std::ofstream(data / "s.draft" / "inside") << "kept";
+        }
+        store.emplace(data);
+        EXPECT_EQ(fs::exists(fs::symlink_status(data / "s.draft")), folderKept);
+        EXPECT_EQ(textOf(outside), "the player's own");
+        EXPECT_FALSE(fs::exists(missing));
+    }
+}
+
+TEST_F(SystemHostTest, AFileFarLargerThanAnyRecordIsRefusedUnreadAndCanBeSetAside) {
+    namespace fs = std::filesystem;
+    const fs::path data = folder.path() / "data";
+    {
+        std::ofstream huge(data / "r", std::ios::binary);
+        huge << "head";
+        huge.seekp(std::streamoff{1} << 30);
+        huge << "tail";
+    }
+    rusage before{};
+    getrusage(RUSAGE_SELF, &before);
+    EXPECT_THROW(store.read("r"), std::system_error);
+    rusage after{};
+    getrusage(RUSAGE_SELF, &after);
+    EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 64 * 1024) << "kilobytes resident, for a file of a gigabyte";
+    EXPECT_TRUE(store.exists("r"));
+    const std::string backup = store.setAside("r");
+    EXPECT_EQ(fs::file_size(data / backup), (std::uintmax_t{1} << 30) + 4);
+    EXPECT_FALSE(store.exists("r"));
+    EXPECT_THROW(store.write("r", platform::Bytes(platform::Store::LARGEST_RECORD + 1)), std::system_error);
+    store.write("r", platform::Bytes(platform::Store::LARGEST_RECORD));
+    EXPECT_EQ(store.read("r")->size(), platform::Store::LARGEST_RECORD);
 }
 
 TEST_F(SystemHostTest, ADraftLeftByAKilledGameIsClearedAtTheNextStart) {

@@ -11,11 +11,16 @@
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <csignal>
 #include <fstream>
 #include <map>
+#include <optional>
+#include <set>
 #include <sstream>
 #include <thread>
 
@@ -29,8 +34,10 @@ using models::Models;
 /// The game itself, run as a player runs it, with its standard error stream kept in a file.
 class Game {
 public:
-    /// `environment` replaces or, given as "NAME" alone, removes variables of this process's own.
-    Game(const fs::path& dataFolder, const fs::path& errors, const std::vector<std::string>& environment) {
+    /// `environment` replaces or, given as "NAME" alone, removes variables of this process's own. The game starts with
+    /// the `blocked` signals blocked.
+    Game(const fs::path& dataFolder, const fs::path& errors, const std::vector<std::string>& environment,
+         const std::vector<int>& blocked = {}) {
         std::map<std::string, std::string> variables;
         for (char** variable = environ; *variable; ++variable) {
             const std::string text = *variable;
@@ -53,8 +60,18 @@ public:
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        const int failure = posix_spawn(&_pid, PLIMBO_PROGRAM, &actions, nullptr, pointersTo(texts).data(),
+        posix_spawnattr_t attributes;
+        posix_spawnattr_init(&attributes);
+        sigset_t mask;
+        sigemptyset(&mask);
+        for (const int signal : blocked) {
+            sigaddset(&mask, signal);
+        }
+        posix_spawnattr_setsigmask(&attributes, &mask);
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK);
+        const int failure = posix_spawn(&_pid, PLIMBO_PROGRAM, &actions, &attributes, pointersTo(texts).data(),
                                         pointersTo(settings).data());
+        posix_spawnattr_destroy(&attributes);
         posix_spawn_file_actions_destroy(&actions);
         if (failure != 0) {
             throw std::system_error(failure, std::generic_category(), "posix_spawn");
@@ -116,6 +133,126 @@ std::map<std::string, std::string> contentsOf(const fs::path& folder) {
     return contents;
 }
 
+/// An X server of its own, for as long as it lives.
+class Display {
+public:
+    /// Nothing where there is no X server to start.
+    static std::optional<Display> start() {
+        std::array<int, 2> number{};
+        if (pipe(number.data()) != 0) {
+            return std::nullopt;
+        }
+        const std::string fd = std::to_string(number[1]);
+        std::vector<std::string> texts = {"Xvfb", "-displayfd", fd, "-nolisten", "tcp", "-screen", "0", "800x600x24"};
+        std::vector<char*> pointers;
+        for (std::string& text : texts) {
+            pointers.push_back(text.data());
+        }
+        pointers.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        pid_t pid = 0;
+        const int failure = posix_spawnp(&pid, "Xvfb", &actions, nullptr, pointers.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        close(number[1]);
+        std::string name;
+        char digit = 0;
+        while (failure == 0 && ::read(number[0], &digit, 1) == 1 && digit != '\n') {
+            name += digit;
+        }
+        close(number[0]);
+        if (failure != 0 || name.empty()) {
+            if (failure == 0) {
+                kill(pid, SIGKILL);
+                waitpid(pid, nullptr, 0);
+            }
+            return std::nullopt;
+        }
+        return Display(pid, ":" + name);
+    }
+
+    Display(Display&& other) noexcept : _pid(std::exchange(other._pid, 0)), _name(std::move(other._name)) {}
+    Display(const Display&) = delete;
+    Display& operator=(const Display&) = delete;
+    Display& operator=(Display&&) = delete;
+
+    ~Display() {
+        if (_pid > 0) {
+            kill(_pid, SIGTERM);
+            waitpid(_pid, nullptr, 0);
+        }
+    }
+
+    const std::string& name() const { return _name; }
+
+    /// The windows on its screen that are shown.
+    std::set<std::string> windows() const {
+        const std::string command = "DISPLAY=" + _name + " xdotool search --onlyvisible --class '' 2>/dev/null";
+        std::set<std::string> found;
+        FILE* output = popen(command.c_str(), "r");
+        if (!output) {
+            return found;
+        }
+        std::array<char, 64> line{};
+        while (std::fgets(line.data(), line.size(), output)) {
+            found.insert(line.data());
+        }
+        pclose(output);
+        return found;
+    }
+
+private:
+    Display(pid_t pid, std::string name) : _pid(pid), _name(std::move(name)) {}
+
+    pid_t _pid;
+    std::string _name;
+};
+
+/// The process's parent and its state letter, from /proc.
+std::pair<pid_t, char> parentAndStateOf(pid_t process) {
+    std::ifstream stat("/proc/" + std::to_string(process) + "/stat");
+    const std::string line((std::istreambuf_iterator<char>(stat)), {});
+    // The name in parentheses may hold anything, so the fields are read after its last parenthesis.
+    const std::size_t end = line.rfind(')');
+    if (end == std::string::npos) {
+        return {0, 'X'};
+    }
+    std::istringstream fields(line.substr(end + 1));
+    char state = 'X';
+    pid_t parent = 0;
+    fields >> state >> parent;
+    return {parent, state};
+}
+
+/// Still there, and no zombie waiting to be reaped.
+bool isRunning(pid_t process) {
+    const char state = parentAndStateOf(process).second;
+    return state != 'X' && state != 'Z';
+}
+
+std::set<pid_t> descendantsOf(pid_t ancestor) {
+    std::map<pid_t, pid_t> parents;
+    for (const auto& entry : fs::directory_iterator("/proc")) {
+        const std::string name = entry.path().filename().string();
+        if (std::all_of(name.begin(), name.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+            const pid_t process = std::stoi(name);
+            parents[process] = parentAndStateOf(process).first;
+        }
+    }
+    std::set<pid_t> found = {ancestor};
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (const auto& [process, parent] : parents) {
+            if (found.contains(parent) && found.insert(process).second) {
+                grew = true;
+            }
+        }
+    }
+    found.erase(ancestor);
+    return found;
+}
+
 /// Opens the saved game in the folder as the game does, and hands it to `use`.
 void withPuzzleModule(const fs::path& dataFolder, const std::function<void(models::PuzzleModeModule&)>& use) {
     const desktop::SystemHost host({.root = desktop::SystemHost::findRoot(), .dataFolder = dataFolder});
@@ -175,22 +312,95 @@ TEST_F(GameProcessTest, ASignalAtAnyMomentOfTheStartEndsTheGameByItsShutdownAndK
     }
 }
 
-TEST_F(GameProcessTest, APipeInThePlaceOfTheSavedGameHoldsNothingUp) {
-    fs::create_directories(data);
-    const fs::path pipe = data / models::BaseProfile::STORE_NAME;
-    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
-    Game game(data, errors, {"SDL_VIDEODRIVER=offscreen"});
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (textOf(errors).find("Profile data failed to load: ") == std::string::npos) {
-        ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the game is stuck: " << textOf(errors);
-        ASSERT_EQ(kill(game.pid(), 0), 0);
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+TEST_F(GameProcessTest, APipeInThePlaceOfAnyFileOfTheFolderHoldsNothingUp) {
+    const fs::path lock = data / desktop::DiskStore::LOCK_FILE;
+    const fs::path record = data / models::BaseProfile::STORE_NAME;
+    const fs::path draft = data / (std::string(models::BaseProfile::STORE_NAME) + ".draft");
+    const struct {
+        fs::path pipe;
+        /// Whether the game has gone past the pipe.
+        std::function<bool()> past;
+        /// What the folder holds in its place after.
+        fs::file_type after;
+    } cases[] = {
+        {record, [&] { return textOf(errors).find("Profile data failed to load: ") != std::string::npos; },
+         fs::file_type::fifo},
+        {lock, [&] { return fs::symlink_status(lock).type() == fs::file_type::regular; }, fs::file_type::regular},
+        {draft, [&] { return !fs::exists(fs::symlink_status(draft)); }, fs::file_type::not_found},
+    };
+    for (const auto& [pipe, past, after] : cases) {
+        SCOPED_TRACE(pipe.filename());
+        fs::remove_all(data);
+        fs::create_directories(data);
+        ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+        Game game(data, errors, {"SDL_VIDEODRIVER=offscreen"});
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!past()) {
+            ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the game is stuck: " << textOf(errors);
+            ASSERT_EQ(kill(game.pid(), 0), 0);
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        kill(game.pid(), SIGTERM);
+        const int status = game.wait();
+        ASSERT_NE(status, -1) << "the game did not end";
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status << textOf(errors);
+        EXPECT_EQ(fs::symlink_status(pipe).type(), after);
     }
-    kill(game.pid(), SIGTERM);
-    const int status = game.wait();
+}
+
+TEST_F(GameProcessTest, ASignalSentBeforeTheGameCouldTakeItEndsItByItsShutdown) {
+    // Blocked at the start, the signal waits in the kernel for whatever code of the game runs first.
+    for (const int signal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(signal);
+        Game game(data, errors, {"SDL_VIDEODRIVER=offscreen"}, {signal});
+        kill(game.pid(), signal);
+        const int status = game.wait();
+        ASSERT_NE(status, -1) << "the game did not end";
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status << textOf(errors);
+        EXPECT_NE(textOf(errors).find("Shutting down...\n"), std::string::npos) << textOf(errors);
+    }
+}
+
+TEST_F(GameProcessTest, AnEmptyFolderNameIsRefusedLikeAMissingOne) {
+    Game game("", errors, {"SDL_VIDEODRIVER=offscreen"});
+    const int status = game.wait(std::chrono::seconds(30));
     ASSERT_NE(status, -1) << "the game did not end";
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status << textOf(errors);
-    EXPECT_EQ(fs::symlink_status(pipe).type(), fs::file_type::fifo) << "nothing changed, so nothing was set aside";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 0) << status;
+    EXPECT_NE(textOf(errors).find("--data-dir: the folder's name is empty"), std::string::npos) << textOf(errors);
+    EXPECT_NE(textOf(errors).find("Usage: plimbo"), std::string::npos) << textOf(errors);
+    EXPECT_FALSE(fs::exists(desktop::DiskStore::LOCK_FILE)) << "no folder was taken";
+}
+
+TEST_F(GameProcessTest, ASecondGamesBoxGoesWithTheGameWhateverEndsIt) {
+    const std::optional<Display> display = Display::start();
+    if (!display) {
+        GTEST_SKIP() << "no X server to show the box on";
+    }
+    const desktop::DiskStore first(data);
+    const std::size_t before = display->windows().size();
+    for (const int signal : {SIGTERM, SIGINT, SIGKILL}) {
+        SCOPED_TRACE(signal);
+        Game second(data, errors, {"DISPLAY=" + display->name(), "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"});
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (display->windows().size() == before) {
+            ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "no box came: " << textOf(errors);
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        const std::set<pid_t> drawing = descendantsOf(second.pid());
+        kill(second.pid(), signal);
+        const int status = second.wait();
+        ASSERT_NE(status, -1) << "the game did not end";
+        if (signal == SIGKILL) {
+            EXPECT_TRUE(WIFSIGNALED(status));
+        } else {
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << "it refused to start: " << status;
+        }
+        while (display->windows().size() != before ||
+               std::ranges::any_of(drawing, [](pid_t process) { return isRunning(process); })) {
+            ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the box outlived its game";
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
 }
 
 } // namespace

@@ -98,6 +98,7 @@ TEST_F(Profile, AFrameOfChangesIsOneSaveAndSurvivesARestart) {
     EXPECT_EQ(topics.count("changed"), 1);
 
     world.restart();
+    EXPECT_FALSE(consoleSays("Profile data loaded in part: ")) << "the game reads whole what it wrote";
     EXPECT_EQ(puzzle().getPuzzleStarCount("hard"), 2);
     EXPECT_EQ(puzzle().getPuzzleStarIds("hard"), (std::vector{3, 4}));
     Models::userProfile().forceSave();
@@ -213,16 +214,59 @@ TEST_F(Profile, ATextTooLongForItsFrameIsAFailedSave) {
     EXPECT_TRUE(consoleSays("Could not save Shared Object!: "));
 }
 
-TEST_F(Profile, MembersOfTheWrongTypeKeepTheirDefaults) {
-    startWith(slots({{"5", R"({"modules": {"app": 3, "stranger": {"version": 9}, "puzzle": {
-        "coins": -5.9, "premium_coins": "many", "avatar": 4, "has_user_rated_app": 1, "last_puzzle": 1e40,
-        "puzzle_stars": {"normal": {"1": 3, "x": 3, "2": "two"}, "hard": 5}}}})"}}));
-    EXPECT_TRUE(world.console().lines.empty());
-    EXPECT_EQ(puzzle().coins(), -5);
-    EXPECT_EQ(puzzle().premiumCoins(), 5);
-    EXPECT_EQ(puzzle().avatar(), "edith");
-    EXPECT_FALSE(puzzle().hasUserRatedApp());
-    EXPECT_EQ(puzzle().getPuzzleStarIds("normal"), std::vector{1});
+TEST_F(Profile, ARecordReadInPartKeepsWhatCouldBeReadAndIsSetAsideAndTold) {
+    const struct {
+        std::string record;
+        int coins;
+        std::string avatar;
+    } cases[] = {
+        {withPuzzle(R"("coins": "4321", "avatar": "archie")"), 100, "archie"},
+        {withPuzzle(R"("coins": 12, "avatar": 12)"), 12, "edith"},
+        {withPuzzle(R"("coins": 12, "puzzle_stars": {"normal": {"1": 3, "x": 3}})"), 12, "edith"},
+        {withPuzzle(R"("coins": 12, "puzzle_stars": {"normal": {"1": 3}, "hard": 5})"), 12, "edith"},
+        {withPuzzle(R"("coins": 12, "has_user_rated_app": 1)"), 12, "edith"},
+        {R"({"modules": {"app": 3, "puzzle": {"coins": 12}}})", 12, "edith"},
+        {R"({"modules": {"puzzle": "hello"}})", 100, "edith"},
+        {R"({"modules": 7})", 100, "edith"},
+        {R"({"version": 1, "sound_volume": 0, "coins": "12"})", 100, "edith"},
+        {R"({"version": 1, "sound_volume": 0, "coins": 12, "puzzle_mode": 5})", 12, "edith"},
+    };
+    for (const auto& [record, coins, avatar] : cases) {
+        SCOPED_TRACE(record);
+        const Bytes file = slots({{"5", record}});
+        startWith(file);
+        EXPECT_TRUE(consoleSays("Profile data loaded in part: "));
+        EXPECT_EQ(puzzle().coins(), coins);
+        EXPECT_EQ(puzzle().avatar(), avatar);
+        EXPECT_EQ(puzzle().getPuzzleStars("normal", 1), record.find("\"normal\"") == std::string::npos ? 0 : 3);
+
+        notices.clear();
+        Models::userProfile().forceSave();
+        Models::userProfile().forceSave();
+        EXPECT_TRUE(keepsACopyOf(file));
+        EXPECT_EQ(world.store().records.size(), 2U);
+        const std::string backup = std::prev(world.store().records.end())->first;
+        EXPECT_EQ(heard(), (std::vector<std::pair<Kind, std::string>>{{Kind::PartlyReadSetAside, backup}}));
+        EXPECT_TRUE(consoleSays("Profile data that loaded in part was set aside as " + backup));
+        world.restart();
+        EXPECT_EQ(puzzle().coins(), coins) << "what could be read is saved again";
+    }
+}
+
+TEST_F(Profile, NumbersAreReadTruncatedAndStopAtTheLimitsOfAnInteger) {
+    const std::string record = withPuzzle(R"("coins": 3000000000, "premium_coins": 1e300, "last_puzzle": -3e9,
+        "last_used_mascot": -5.9, "puzzle_stars": {"normal": {"1": 2.7}}, "avatar": null, "last_puzzle_group": null)");
+    startWith(slots({{"5", record}}));
+    EXPECT_EQ(puzzle().coins(), INT32_MAX);
+    EXPECT_EQ(puzzle().premiumCoins(), INT32_MAX);
+    EXPECT_EQ(puzzle().lastPuzzle(), INT32_MIN);
+    EXPECT_EQ(puzzle().lastUsedMascot(), -5);
+    EXPECT_EQ(puzzle().getPuzzleStars("normal", 1), 2);
+    EXPECT_EQ(puzzle().avatar(), "");
+    EXPECT_TRUE(world.console().lines.empty()) << "every member was of its type";
+    Models::userProfile().forceSave();
+    EXPECT_TRUE(notices.empty());
+    EXPECT_EQ(world.store().records.size(), 1U);
 }
 
 TEST_F(Profile, TheFlatRecordOfTheFirstVersionIsConverted) {

@@ -26,6 +26,21 @@ void catchSignal(int signal, struct sigaction& previous) {
 
 } // namespace
 
+void takeQuitSignals() {
+    struct sigaction ignored{};
+    catchSignal(SIGINT, ignored);
+    catchSignal(SIGTERM, ignored);
+    sigset_t quitting;
+    sigemptyset(&quitting);
+    sigaddset(&quitting, SIGINT);
+    sigaddset(&quitting, SIGTERM);
+    sigprocmask(SIG_UNBLOCK, &quitting, nullptr);
+}
+
+bool quitSignalled() {
+    return signalled != 0;
+}
+
 QuitSignals::QuitSignals() {
     catchSignal(SIGINT, _previousInterrupt);
     catchSignal(SIGTERM, _previousTerminate);

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <system_error>
+#include <utility>
 
 namespace desktop {
 
@@ -50,10 +51,14 @@ bool FileDescriptor::tryLock() {
     return true;
 }
 
-platform::Bytes FileDescriptor::readAll() {
+platform::Bytes FileDescriptor::readAll(std::size_t largest) {
     platform::Bytes bytes;
     std::array<std::uint8_t, 65536> block;
     while (const ssize_t count = ::read(_descriptor, block.data(), block.size())) {
+        if (count > 0 && std::cmp_greater(count, largest - bytes.size())) {
+            errno = EFBIG;
+            fail();
+        }
         if (count > 0) {
             bytes.insert(bytes.end(), block.begin(), block.begin() + count);
         } else if (errno != EINTR) {

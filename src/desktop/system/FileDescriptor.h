@@ -2,7 +2,9 @@
 
 #include "platform/Bytes.h"
 
+#include <cstddef>
 #include <filesystem>
+#include <limits>
 
 namespace desktop {
 
@@ -23,7 +25,8 @@ public:
     /// The kernel lets it go when the file is closed, also by a process that dies.
     bool tryLock();
 
-    platform::Bytes readAll();
+    /// Fails with EFBIG, having read no more than one byte past it, when the file holds more than `largest` bytes.
+    platform::Bytes readAll(std::size_t largest = std::numeric_limits<std::size_t>::max());
     void writeAll(platform::ByteView bytes);
     /// Returns when what was written has reached the disk.
     void sync();

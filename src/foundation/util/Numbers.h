@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <numbers>
 
 // The conversions that C++ leaves undefined, defined the same way on every machine.
@@ -29,6 +31,17 @@ inline std::int32_t toInt(double value) {
         return 0;
     }
     return static_cast<std::int32_t>(static_cast<std::int64_t>(std::fmod(value, 2 * TWO_TO_THE_31)));
+}
+
+/// Truncates toward zero and stops at the limits of 32 bits, for numbers read from outside, where a count too large
+/// to hold is better kept as the largest one than turned into another. NaN gives 0.
+inline std::int32_t saturatingToInt(double value) {
+    constexpr double LOWEST = std::numeric_limits<std::int32_t>::min();
+    constexpr double HIGHEST = std::numeric_limits<std::int32_t>::max();
+    if (std::isnan(value)) {
+        return 0;
+    }
+    return static_cast<std::int32_t>(std::clamp(value, LOWEST, HIGHEST));
 }
 
 /// The nearest whole number; halves go up, so -2.5 gives -2.

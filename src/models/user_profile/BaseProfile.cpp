@@ -38,14 +38,6 @@ Slots readSlots(ByteBuffer& file) {
     return slots;
 }
 
-bool fileExists(platform::Store& store) {
-    try {
-        return store.read(BaseProfile::STORE_NAME).has_value();
-    } catch (const std::exception&) {
-        return true;
-    }
-}
-
 void report(const char* prefix, const std::exception& error) {
     platform::host().console().trace(prefix + std::string(error.what()));
 }
@@ -54,7 +46,7 @@ void report(const char* prefix, const std::exception& error) {
 
 BaseProfile::BaseProfile() : _cipher(app::Config::at("user.profile.cipher_key").text()) {}
 
-bool BaseProfile::doLoad(int latestVersion, const std::function<void(nlohmann::json&)>& use) {
+bool BaseProfile::doLoad(int latestVersion, const std::function<bool(nlohmann::json&)>& use) {
     _storedFile = StoredFile::Replaceable;
     try {
         std::optional<platform::Bytes> stored = platform::host().store().read(STORE_NAME);
@@ -69,7 +61,11 @@ bool BaseProfile::doLoad(int latestVersion, const std::function<void(nlohmann::j
         slots.erase(IGNORED_VERSION);
         if (const auto slot = slots.lower_bound(latestVersion); slot != slots.end()) {
             auto data = nlohmann::json::parse(ByteBuffer(_cipher.decipher(slot->second)).readString());
-            use(data);
+            if (!use(data) && _storedFile == StoredFile::Replaceable) {
+                platform::host().console().trace(
+                    "Profile data loaded in part: members of the wrong type were left out");
+                _storedFile = StoredFile::PartlyRead;
+            }
         }
         return true;
     } catch (const std::exception& error) {
@@ -90,7 +86,7 @@ bool BaseProfile::doSave(int latestVersion, const std::function<nlohmann::json()
         file.write32(std::ssize(sealed));
         file.writeBytes(sealed);
 
-        if (_storedFile != StoredFile::Replaceable && fileExists(store)) {
+        if (_storedFile != StoredFile::Replaceable && store.exists(STORE_NAME)) {
             setStoredFileAside(store);
         }
         _storedFile = StoredFile::Replaceable;
@@ -116,14 +112,21 @@ bool BaseProfile::doSave(int latestVersion, const std::function<nlohmann::json()
 }
 
 void BaseProfile::setStoredFileAside(platform::Store& store) {
-    const bool newer = _storedFile == StoredFile::Newer;
+    const auto [kind, what] = [&]() -> std::pair<ProfileNotice::Kind, const char*> {
+        switch (_storedFile) {
+        case StoredFile::Newer:
+            return {ProfileNotice::Kind::NewerSetAside, "Profile data of a newer version"};
+        case StoredFile::PartlyRead:
+            return {ProfileNotice::Kind::PartlyReadSetAside, "Profile data that loaded in part"};
+        case StoredFile::Replaceable:
+        case StoredFile::Unreadable:
+            break;
+        }
+        return {ProfileNotice::Kind::UnreadableSetAside, "Profile data that failed to load"};
+    }();
     const std::string where = store.locate(store.setAside(STORE_NAME));
-    platform::host().console().trace((newer ? "Profile data of a newer version was set aside as "
-                                            : "Profile data that failed to load was set aside as ") +
-                                     where);
-    Publisher::send_p(
-        Publisher::MODEL_USER_PROFILE_NOTICE,
-        {.kind = newer ? ProfileNotice::Kind::NewerSetAside : ProfileNotice::Kind::UnreadableSetAside, .where = where});
+    platform::host().console().trace(std::string(what) + " was set aside as " + where);
+    Publisher::send_p(Publisher::MODEL_USER_PROFILE_NOTICE, {.kind = kind, .where = where});
 }
 
 } // namespace models

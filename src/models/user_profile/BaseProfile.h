@@ -26,8 +26,9 @@ protected:
     ~BaseProfile() = default;
 
     /// Hands `use` the newest record at or below `latestVersion`, if there is one. When it cannot be read, or `use`
-    /// throws, this says so on the console and answers false.
-    bool doLoad(int latestVersion, const std::function<void(nlohmann::json&)>& use);
+    /// throws, this says so on the console and answers false. When `use` answers false, having read the record only
+    /// in part, this says so on the console and the stored file is kept as one that could not be used.
+    bool doLoad(int latestVersion, const std::function<bool(nlohmann::json&)>& use);
     /// Stores what `build` answers. When either fails, this says so on the console, leaves the old record and answers
     /// false. The player hears of it (MODEL_USER_PROFILE_NOTICE) at the first failure, at the next save that works,
     /// and whenever a stored file that could not be used is set aside.
@@ -35,12 +36,12 @@ protected:
 
 private:
     /// What the stored file is to the next save.
-    enum class StoredFile { Replaceable, Unreadable, Newer };
+    enum class StoredFile { Replaceable, Unreadable, Newer, PartlyRead };
 
     void setStoredFileAside(platform::Store& store);
 
     ProfileCipher _cipher;
-    /// A file that is damaged or from a newer game is set aside before it is replaced.
+    /// A file that is damaged, from a newer game or read in part is set aside before it is replaced.
     StoredFile _storedFile = StoredFile::Replaceable;
     bool _saveFailing = false;
 };

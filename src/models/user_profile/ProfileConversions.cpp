@@ -54,8 +54,8 @@ json pick(const json& source, std::initializer_list<const char*> keys) {
     return picked;
 }
 
-/// Before there were modules, the record was one flat object.
-void splitIntoModules(json& data) {
+/// Before there were modules, the record was one flat object. False when its puzzle progress was no object.
+bool splitIntoModules(json& data) {
     const json progress = data.value("puzzle_mode", json());
     json puzzle = pick(data, {"coins", "premium_coins"});
     puzzle.update(
@@ -73,6 +73,7 @@ void splitIntoModules(json& data) {
          {"sound_volume", "music_volume", "coins", "premium_coins", "loadout", "inventory", "puzzle_mode"}) {
         data.erase(key);
     }
+    return progress.is_null() || progress.is_object();
 }
 
 void updateModule(std::string_view name, json& module, int currentVersion) {
@@ -94,18 +95,20 @@ void updateModule(std::string_view name, json& module, int currentVersion) {
 
 } // namespace
 
-void ProfileConversions::updateProfile(const UserProfile& profile, json& data) {
+bool ProfileConversions::updateProfile(const UserProfile& profile, json& data) {
+    bool whole = true;
     if (versionOf(data) == FLAT_RECORD_VERSION && data.contains("sound_volume")) {
-        splitIntoModules(data);
+        whole = splitIntoModules(data);
     }
-    if (!data.contains("modules")) {
-        return;
+    if (!data.contains("modules") || !data["modules"].is_object()) {
+        return whole;
     }
     for (const auto& [name, object] : data["modules"].items()) {
         if (const ProfileModule* module = profile.getModule(name)) {
             updateModule(name, object, module->moduleVersion());
         }
     }
+    return whole;
 }
 
 } // namespace models

@@ -22,8 +22,9 @@ public:
     virtual void loadDefaults() {}
     /// An object, to which the profile adds the member "version".
     virtual nlohmann::json toJSON() const;
-    /// Members that are absent or of the wrong type leave their values as they are.
-    virtual void fromJSON(const nlohmann::json& /*json*/) {}
+    /// Members that are absent or of the wrong type leave their values as they are. Answers false when one was of the
+    /// wrong type, which the game itself never writes: the record was then read only in part.
+    virtual bool fromJSON(const nlohmann::json& /*json*/) { return true; }
 
 protected:
     /// Throws when the module belongs to no profile yet.

@@ -7,6 +7,8 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <array>
+#include <functional>
 
 namespace models {
 namespace {
@@ -110,18 +112,23 @@ nlohmann::json PuzzleModeModule::toJSON() const {
     };
 }
 
-void PuzzleModeModule::fromJSON(const nlohmann::json& json) {
-    readMember(json, "coins", _values.coins);
-    readMember(json, "premium_coins", _values.premiumCoins);
-    readMember(json, "last_used_mascot", _values.lastUsedMascot);
-    readMember(json, "last_used_ability_set", _values.lastUsedAbilitySet);
-    readMember(json, "last_puzzle_group", _values.lastPuzzleGroup);
-    readMember(json, "last_puzzle", _values.lastPuzzle);
-    readMember(json, "avatar", _values.avatar);
-    readMember(json, "has_user_rated_app", _values.hasUserRatedApp);
-    if (const auto* groups = findMember(json, "puzzle_stars"); groups && groups->is_object()) {
-        readStars(*groups);
+bool PuzzleModeModule::fromJSON(const nlohmann::json& json) {
+    // Every member is read, whatever became of the one before.
+    const std::array whole = {
+        readMember(json, "coins", _values.coins),
+        readMember(json, "premium_coins", _values.premiumCoins),
+        readMember(json, "last_used_mascot", _values.lastUsedMascot),
+        readMember(json, "last_used_ability_set", _values.lastUsedAbilitySet),
+        readMember(json, "last_puzzle_group", _values.lastPuzzleGroup),
+        readMember(json, "last_puzzle", _values.lastPuzzle),
+        readMember(json, "avatar", _values.avatar),
+        readMember(json, "has_user_rated_app", _values.hasUserRatedApp),
+    };
+    bool stars = true;
+    if (const auto* groups = findMember(json, "puzzle_stars")) {
+        stars = groups->is_object() && readStars(*groups);
     }
+    return stars && std::ranges::all_of(whole, std::identity());
 }
 
 const PuzzleModeModule::StarsById& PuzzleModeModule::starsOf(std::string_view group) const {
@@ -130,9 +137,11 @@ const PuzzleModeModule::StarsById& PuzzleModeModule::starsOf(std::string_view gr
     return found == _values.puzzleStars.end() ? none : found->second;
 }
 
-void PuzzleModeModule::readStars(const nlohmann::json& groups) {
+bool PuzzleModeModule::readStars(const nlohmann::json& groups) {
+    bool whole = true;
     for (const auto& [group, puzzles] : groups.items()) {
         if (!puzzles.is_object()) {
+            whole = false;
             continue;
         }
         StarsById& starsById = _values.puzzleStars[group] = {};
@@ -141,9 +150,12 @@ void PuzzleModeModule::readStars(const nlohmann::json& groups) {
             const auto stars = asInteger(value);
             if (id && stars) {
                 starsById[*id] = *stars;
+            } else {
+                whole = false;
             }
         }
     }
+    return whole;
 }
 
 } // namespace models

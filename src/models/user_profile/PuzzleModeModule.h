@@ -51,7 +51,7 @@ public:
 
     void loadDefaults() override { _values = _defaults; }
     nlohmann::json toJSON() const override;
-    void fromJSON(const nlohmann::json& json) override;
+    bool fromJSON(const nlohmann::json& json) override;
 
 private:
     using StarsById = std::map<int, int>;
@@ -69,7 +69,8 @@ private:
     };
 
     const StarsById& starsOf(std::string_view group) const;
-    void readStars(const nlohmann::json& groups);
+    /// False when anything in it was of the wrong type.
+    bool readStars(const nlohmann::json& groups);
 
     Values _defaults;
     Values _values;

@@ -25,9 +25,10 @@ nlohmann::json SharedModule::toJSON() const {
     return {{"sound_volume", _soundVolume}, {"music_volume", _musicVolume}};
 }
 
-void SharedModule::fromJSON(const nlohmann::json& json) {
-    readMember(json, "sound_volume", _soundVolume);
-    readMember(json, "music_volume", _musicVolume);
+bool SharedModule::fromJSON(const nlohmann::json& json) {
+    const bool sound = readMember(json, "sound_volume", _soundVolume);
+    const bool music = readMember(json, "music_volume", _musicVolume);
+    return sound && music;
 }
 
 } // namespace models

@@ -21,7 +21,7 @@ public:
 
     void loadDefaults() override;
     nlohmann::json toJSON() const override;
-    void fromJSON(const nlohmann::json& json) override;
+    bool fromJSON(const nlohmann::json& json) override;
 
 private:
     static constexpr double FULL_VOLUME = 1;

@@ -27,7 +27,7 @@ ProfileModule* UserProfile::getModule(std::string_view name) const {
 
 void UserProfile::load() {
     loadDefaults();
-    if (!doLoad(profileVersion(), [this](nlohmann::json& data) { readRecord(data); })) {
+    if (!doLoad(profileVersion(), [this](nlohmann::json& data) { return readRecord(data); })) {
         // Some modules may have read their part before the failure.
         loadDefaults();
     }
@@ -73,16 +73,23 @@ void UserProfile::loadDefaults() {
     }
 }
 
-void UserProfile::readRecord(nlohmann::json& data) {
+bool UserProfile::readRecord(nlohmann::json& data) {
     if (!data.is_object()) {
         throw zintar::util::Error("the record is not a JSON object");
     }
-    ProfileConversions::updateProfile(*this, data);
+    const bool converted = ProfileConversions::updateProfile(*this, data);
+    const nlohmann::json* modules = findMember(data, "modules");
+    if (!modules) {
+        return converted;
+    }
+    bool whole = converted && modules->is_object();
     for (const auto& [name, module] : _modules) {
-        if (const nlohmann::json* stored = findMember(data["modules"], name)) {
-            module->fromJSON(*stored);
+        if (const nlohmann::json* stored = findMember(*modules, name)) {
+            const bool read = stored->is_object() && module->fromJSON(*stored);
+            whole = whole && read;
         }
     }
+    return whole;
 }
 
 nlohmann::json UserProfile::buildRecord() const {

@@ -65,7 +65,8 @@ public:
 private:
     [[noreturn]] static void failMissing(std::string_view name);
     void loadDefaults();
-    void readRecord(nlohmann::json& data);
+    /// False when it could read the record only in part.
+    bool readRecord(nlohmann::json& data);
     nlohmann::json buildRecord() const;
     void save();
 

@@ -88,6 +88,12 @@ TEST(Numbers, ConversionsAreDefinedForEveryInput) {
     for (const auto& [value, expected] : cases) {
         EXPECT_EQ(toInt(value), expected) << value;
     }
+    const std::pair<double, int> saturated[] = {
+        {2.9, 2},         {-2.9, -2},        {NAN, 0},           {INF, INT32_MAX},          {-INF, INT32_MIN},
+        {3e9, INT32_MAX}, {-3e9, INT32_MIN}, {1e300, INT32_MAX}, {2147483647.9, INT32_MAX}, {-2147483648.9, INT32_MIN}};
+    for (const auto& [value, expected] : saturated) {
+        EXPECT_EQ(saturatingToInt(value), expected) << value;
+    }
     EXPECT_EQ(roundToInt(2.5), 3);
     EXPECT_EQ(roundToInt(-2.5), -2);
     EXPECT_EQ(wrappingAdd(INT32_MAX, 1), INT32_MIN);

@@ -65,6 +65,10 @@ std::optional<platform::Bytes> MemoryStore::read(const std::string& name) {
     return found == records.end() ? std::nullopt : std::optional(found->second);
 }
 
+bool MemoryStore::exists(const std::string& name) const {
+    return backing ? backing->exists(name) : records.contains(name);
+}
+
 void MemoryStore::write(const std::string& name, platform::ByteView record) {
     if (backing) {
         backing->write(name, record);

@@ -67,6 +67,7 @@ private:
 class MemoryStore : public platform::Store {
 public:
     std::optional<platform::Bytes> read(const std::string& name) override;
+    bool exists(const std::string& name) const override;
     void write(const std::string& name, platform::ByteView record) override;
     std::string setAside(const std::string& name) override;
     /// The name itself.
