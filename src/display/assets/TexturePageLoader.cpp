@@ -56,6 +56,7 @@ void TexturePageLoader::onArrived() {
         return;
     }
     const platform::Bytes description = std::exchange(_description, std::nullopt).value();
+    _morePictures.clear();
     finishLoad(std::make_shared<scene::TextureAtlas>(std::exchange(_pictures, {}), platform::asText(description),
                                                      descriptionPath()));
 }
