@@ -24,10 +24,10 @@ void MessageBoxComponent::onInit() {
 int MessageBoxComponent::showMessageBox(const std::string& message, const std::string& messageIcon,
                                         const std::vector<std::string>& buttonLabels, std::vector<Callback> callbacks,
                                         const std::vector<std::string>& icons,
-                                        const std::optional<scene::Rect>& keepClear) {
+                                        const std::optional<views::PanelPlace>& inPanel) {
     context().showScreen(SCREEN);
     context().callMediatorFunction(SCREEN, &mediators::MessageBoxScreenMediator::setupMessageBox, message, messageIcon,
-                                   buttonLabels, icons, keepClear);
+                                   buttonLabels, icons, inPanel);
     callbacks.resize(BUTTON_COUNT);
     _callbacks = std::move(callbacks);
     return ++_boxesShown;

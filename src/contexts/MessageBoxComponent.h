@@ -1,7 +1,7 @@
 #pragma once
 
 #include "contexts/ContextComponent.h"
-#include "scene/Geometry.h"
+#include "views/shell/PanelPlace.h"
 
 #include <functional>
 #include <optional>
@@ -16,11 +16,13 @@ public:
     using Callback = std::function<void()>;
 
     /// Replaces the box on display, if any. There are at most two buttons, the left one first.
-    /// Icons name regions of the box's page; "" stands for none. The box keeps clear of `keepClear` on the stage.
+    /// Icons name regions of the box's page; "" stands for none. The box stands in the middle of the stage, or
+    /// inside `inPanel`'s panel beside the piece that it asks about.
     /// Answers the number of this box, for isShowing.
     int showMessageBox(const std::string& message, const std::string& messageIcon,
                        const std::vector<std::string>& buttonLabels, std::vector<Callback> callbacks,
-                       const std::vector<std::string>& icons = {}, const std::optional<scene::Rect>& keepClear = {});
+                       const std::vector<std::string>& icons = {},
+                       const std::optional<views::PanelPlace>& inPanel = {});
     void hideMessageBox();
     /// Whether a box asked for now would show at once and cover none: the box has loaded, and none is on display.
     bool isFree() const;

@@ -3,6 +3,7 @@
 #include "app/Config.h"
 #include "contexts/MessageBoxComponent.h"
 #include "contexts/NotificationComponent.h"
+#include "controls/map/MapWizard.h"
 #include "display/ScreenManager.h"
 #include "foundation/localization/Locale.h"
 #include "mediators/map/MapScreenMediator.h"
@@ -134,10 +135,12 @@ std::string PuzzleModeComponent::confirmQuestion(int abilitySetId) const {
 }
 
 void PuzzleModeComponent::confirmAbilitySet(int abilitySetId) {
-    // The question names the kit and its price, and leaves the kit's card in view.
-    std::optional<scene::Rect> card;
+    // The question names the kit and its price, and stands in the wizard beside the kit's card.
+    std::optional<views::PanelPlace> inPanel;
     if (const auto* map = dynamic_cast<const views::map::MapScreen*>(context().getScreen(SCREEN_MAP))) {
-        card = map->abilityCardBounds(abilitySetId);
+        if (const std::optional<scene::Rect> card = map->abilityCardBounds(abilitySetId)) {
+            inPanel = views::PanelPlace{map->wizard()->panelBounds(), *card};
+        }
     }
     _messageBox.showMessageBox(
         confirmQuestion(abilitySetId), {}, {Locale::text(TEXT_BACK_OUT), Locale::text(TEXT_START)},
@@ -146,7 +149,7 @@ void PuzzleModeComponent::confirmAbilitySet(int abilitySetId) {
              _messageBox.hideMessageBox();
              context().callMediatorFunction(SCREEN_MAP, &mediators::map::MapScreenMediator::requestStartGame);
          }},
-        {}, card);
+        {}, inPanel);
 }
 
 void PuzzleModeComponent::onMascotChanged(int mascotId) {

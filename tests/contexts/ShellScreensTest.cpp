@@ -13,6 +13,7 @@
 #include "views/shell/CreditsScreen.h"
 #include "views/shell/MessageBoxScreen.h"
 #include "views/shell/NotificationScreen.h"
+#include "views/shell/TitleScreen.h"
 
 #include <gtest/gtest.h>
 
@@ -116,6 +117,31 @@ TEST_F(ShellTest, OnlyAFinishedTapOnTheTitleCountsAndOnlyOnce) {
     EXPECT_EQ(hidden, 1);
     EXPECT_EQ(context().getScreen("title"), nullptr);
 }
+
+/// The title on every stage: its prompt stands on a plate of its own rather than on the rooftops.
+struct TitleLook : testing::TestWithParam<Device> {};
+
+TEST_P(TitleLook, ThePromptStandsOnAPlateOfItsOwn) {
+    GameDriver game({.device = GetParam()});
+    game.waitForScreen("title");
+    game.run(0.5);
+    const auto& title = dynamic_cast<views::TitleScreen&>(*game.context().getScreen("title"));
+    const scene::Rect stage{0, 0, app::Config::stageWidth(), app::Config::stageHeight()};
+    const scene::Rect plate = title.promptPlate().getBounds(nullptr);
+    const scene::Rect words = title.prompt().transformTo(nullptr).apply(title.prompt().textBounds());
+    EXPECT_TRUE(support::inside(stage, plate));
+    // Inside the plate's brass band, with room to either side.
+    EXPECT_TRUE(support::inside(plate.inflated(-5), words));
+    EXPECT_GE(words.x - plate.x, 12);
+    EXPECT_GE(plate.right() - words.right(), 12);
+    EXPECT_LT(title.childIndex(title.promptPlate()), title.childIndex(title.prompt())) << "behind the words";
+    EXPECT_TRUE(title.promptPlate().visible());
+    EXPECT_EQ(title.promptPlate().alpha(), 1) << "steady while the words pulse";
+    game.snap("title");
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, TitleLook, testing::Values(Device::Desktop, Device::Phone, Device::Tablet),
+                         testing::PrintToStringParamName());
 
 TEST_F(ShellTest, TheBackdropLingersAfterItsHideAndStartsFromTheGroundOnEachShow) {
     const int& hidden = countSignal(SIGNAL_BACKDROP_HIDDEN);

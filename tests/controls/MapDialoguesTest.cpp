@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -271,6 +272,40 @@ TEST_P(FlashTest, TheStarsLieClearOfThePlayerInEveryPose) {
             tap();
             stage.run(1);
         }
+    }
+}
+
+TEST_P(FlashTest, TheRaysShineOnTheirBackingAloneAtEveryRating) {
+    for (const int stars : {0, 3, ResultFlash::NO_STARS}) {
+        SCOPED_TRACE(stars);
+        flash->trigger(stars, "archie", false);
+        stage.game.waitUntil([&] { return flash->isReady(); }, "the flash to build up");
+        auto* backing = stage.game.find<zintar::display::Image>(
+            [&](auto& image) { return stage.nameOf(image.texture()) == "result_backing"; });
+        ASSERT_NE(backing, nullptr);
+        ASSERT_TRUE(support::visibleOnStage(*backing));
+        const scene::Rect plate = backing->getBounds(nullptr);
+        const scene::Point middle{plate.x + plate.width / 2, plate.y + plate.height / 2};
+        int rays = 0;
+        for (auto* ray : stage.game.findAll<zintar::display::Image>(
+                 [&](auto& image) { return stage.nameOf(image.texture()).starts_with("glow_ray"); })) {
+            ++rays;
+            // Every corner of every ray, whichever way the ring has turned.
+            const scene::Rect own = ray->getBounds(ray);
+            const auto toStage = ray->transformTo(nullptr);
+            for (const scene::Point corner :
+                 {scene::Point{own.x, own.y}, scene::Point{own.right(), own.y}, scene::Point{own.x, own.bottom()},
+                  scene::Point{own.right(), own.bottom()}}) {
+                const scene::Point at = toStage.apply(corner);
+                EXPECT_LE(std::hypot(at.x - middle.x, at.y - middle.y), plate.width / 2);
+            }
+        }
+        EXPECT_GT(rays, 30);
+        if (stars == 3) {
+            stage.snap("flash-backing");
+        }
+        tap();
+        stage.run(1);
     }
 }
 

@@ -119,6 +119,12 @@ TEST_F(MapPiecesTest, TheAirshipIsTheBonusPuzzle) {
     ASSERT_TRUE(picked);
     EXPECT_EQ(picked->id, 0);
     EXPECT_EQ(picked->puzzleGroup, "bonus");
+
+    // The room below the ship, which hangs over the stop's roof, is no part of the button.
+    picked.reset();
+    const scene::Rect ship = airship->getBounds(nullptr);
+    stage.game.tap({ship.x + ship.width / 2, ship.y + ship.height - 5});
+    EXPECT_FALSE(picked);
 }
 
 TEST_F(MapPiecesTest, AMissionReportsItsTapWithoutBubbling) {
@@ -217,6 +223,37 @@ TEST_F(MapPiecesTest, TheCrowdRepeatsEveryTile) {
     const auto& mascots = crowd->mascots();
     EXPECT_EQ(mascots[5]->y(), mascots[5 + 22]->y());
     EXPECT_EQ(mascots[5]->x(), mascots[5 + 44]->x());
+}
+
+TEST_F(MapPiecesTest, TheCrowdMakesWayForWhatWouldStandOnItAndComesBack) {
+    const auto crowd = stage.layer().add<MascotTinyField>(stage.story, shippedMascots(),
+                                                          readFillers(app::Config::at("puzzle_mode.mascots_filler")));
+    crowd->setY(stage.height() - 100);
+    crowd->xPos(0);
+    const scene::Rect pill{stage.width() / 2 - 100, stage.height() - 60, 200, 50};
+    const auto settle = [&] {
+        for (int frame = 0; frame < 30; ++frame) {
+            crowd->update(1.0 / 30);
+        }
+    };
+    const auto overlaps = [&](const MascotTiny& mascot) { return support::overlap(mascot.restingBounds(), pill); };
+    crowd->keepClear(pill);
+    settle();
+    int madeWay = 0;
+    for (const auto& mascot : crowd->mascots()) {
+        if (overlaps(*mascot)) {
+            ++madeWay;
+            EXPECT_FALSE(mascot->visible());
+        } else if (support::overlap(mascot->restingBounds(), {0, 0, stage.width(), stage.height()})) {
+            EXPECT_TRUE(mascot->visible()) << "only those in the way go";
+        }
+    }
+    EXPECT_GT(madeWay, 0) << "the area stands on the crowd";
+    stage.snap("crowd-making-way");
+    crowd->keepClear(std::nullopt);
+    settle();
+    EXPECT_TRUE(std::ranges::all_of(crowd->mascots(),
+                                    [](const auto& mascot) { return mascot->visible() && mascot->alpha() == 1; }));
 }
 
 TEST_F(MapPiecesTest, PiecesMayBeDisposedInTheMiddleOfTheirMotions) {

@@ -162,6 +162,46 @@ TEST_P(MapWizardTest, TheStripSweepsTowardTheSelectedMascot) {
     }
 }
 
+TEST_P(MapWizardTest, TheNextPlimboToWinAndTheLastRiderAreWholeWhereverTheStripSweeps) {
+    const std::vector<MascotRecord> all = mascots();
+    ASSERT_GE(all.size(), 9U);
+    MascotMenu& menu = wizard->mascotMenu();
+    const std::size_t last = all.size() - 1;
+    struct Case {
+        std::size_t next;
+        std::size_t picked;
+        /// Whether the two fit a portrait page together, between its arrows; a landscape page shows every card.
+        bool close;
+    };
+    // The box near either end or in the middle, beside the last rider or far from it.
+    for (const Case& shown : {Case{2, 0, true}, Case{last, last - 1, true}, Case{last, last - 2, true},
+                              Case{7, 6, true}, Case{6, 5, false}, Case{last, 0, false}}) {
+        SCOPED_TRACE(testing::Message() << "next " << shown.next << ", picked " << shown.picked);
+        wizard->updateMascotLocks(all[shown.next - 1].stars, 0);
+        ASSERT_EQ(menu.nextUnlock(), menu.cards()[shown.next].get());
+        wizard->selectMascot(all[shown.picked].id);
+        wizard->reset();
+        wizard->animateIn();
+        for (int frame = 0; frame < 90; ++frame) {
+            wizard->update(1.0 / 60);
+            stage.game.frame();
+        }
+        // The rows stand in the page's height; the strip runs on sideways.
+        const scene::Rect page = menu.swipeBox().getBounds(nullptr);
+        const auto whole = [&](const scene::Rect& card) {
+            return card.x >= page.x && card.right() <= page.right() &&
+                   std::ranges::none_of(std::array{&menu.scrollBack(), &menu.scrollOn()}, [&](const auto* arrow) {
+                       return arrow->visible() && support::overlap(arrow->getBounds(nullptr), card);
+                   });
+        };
+        EXPECT_TRUE(whole(menu.cards()[shown.picked]->getBounds(nullptr))) << "the last rider";
+        if (shown.close || !stage.portrait()) {
+            EXPECT_TRUE(whole(menu.nextUnlock()->getBounds(nullptr))) << "the next plimbo";
+        }
+        stage.snap("wizard-next-" + std::to_string(shown.next) + "-" + std::to_string(shown.picked));
+    }
+}
+
 TEST(MapWizardBanners, ASetWithoutABannerOfItsOwnFliesTheFirst) {
     MapStage stage(Device::Desktop, R"({"puzzle_mode": {"ability_sets": [
         {"id": 7, "title": 13001, "currency": 0, "cost": 0, "abilities": [1]},
@@ -212,6 +252,14 @@ TEST_P(MapWizardTest, TheLastRiderIsMarkedAndArrowsShowWhichWayTheStripGoesOn) {
             return box.x < page.right() && box.right() > page.right();
         });
     };
+    if (!stage.portrait()) {
+        // The shipped plimbos fit a landscape page at once, drawn a little smaller: none is cut, and no arrow shows.
+        EXPECT_FALSE(cut());
+        EXPECT_FALSE(menu.scrollBack().visible());
+        EXPECT_FALSE(menu.scrollOn().visible());
+        EXPECT_GE(menu.swipeBox().container().scaleX(), 0.8) << "still to be read";
+        return;
+    }
     ASSERT_TRUE(cut()) << "the strip reaches past the page";
     EXPECT_FALSE(menu.scrollBack().visible());
     ASSERT_TRUE(menu.scrollOn().visible());

@@ -348,6 +348,11 @@ TEST_P(MapJourney, EnoughStarsOpenTheHardGroupFromTheModeList) {
                    "the mode list");
     game.run(1);
     EXPECT_EQ(map.state().starsUntilHardMode, 0);
+    // The tiny plimbos at the map's foot have made way for the list.
+    const scene::Rect list = map.modeList()->getBounds(nullptr);
+    for (const auto& mascot : map.crowd()->mascots()) {
+        EXPECT_FALSE(mascot->visible() && support::overlap(mascot->restingBounds(), list));
+    }
     game.snap("map-journey-modes");
     game.tap(map.modeList()->rightArrow());
     game.waitUntil([&] { return map.currentMode() == "hard" && map.isScreenReady(); }, "the hard group");

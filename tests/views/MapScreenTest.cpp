@@ -311,7 +311,7 @@ TEST_P(MapOverlayTest, TheDialoguesPromptStandsInItsWindowClearOfTheLineAndTheSp
     }
 }
 
-TEST_P(MapOverlayTest, TheQuestionBeforeARaceNamesTheKitAndItsPriceAndLeavesItsCardInView) {
+TEST_P(MapOverlayTest, TheQuestionBeforeARaceNamesTheKitAndItsPriceAndStandsInThePanelBesideItsCard) {
     GameDriver game(options({3, 3, 3}, 3));
     MapScreen& map = show(game);
     game.waitUntil([&] { return map.isScreenReady() && !map.motion().isScrolling(); }, "the map");
@@ -324,7 +324,8 @@ TEST_P(MapOverlayTest, TheQuestionBeforeARaceNamesTheKitAndItsPriceAndLeavesItsC
         game.run(0.5);
     }
     const auto& flow = *game.context().getComponentByType<contexts::PuzzleModeComponent>();
-    const scene::Rect stage{0, 0, app::Config::stageWidth(), app::Config::stageHeight()};
+    // Its face, inside the frame.
+    const scene::Rect panel = map.wizard()->panelBounds().inflated(-8);
     // The free set, one of coins and one of gems.
     const std::array<std::pair<int, std::string>, 3> sets{{{0, "on the house"}, {1, "700 coins"}, {2, "5 gems"}}};
     for (const auto& [id, price] : sets) {
@@ -338,7 +339,7 @@ TEST_P(MapOverlayTest, TheQuestionBeforeARaceNamesTheKitAndItsPriceAndLeavesItsC
         game.run(1);
         const auto& box = dynamic_cast<views::MessageBoxScreen&>(*game.context().getScreen("msg")).box();
         const scene::Rect boxBounds = box.getBounds(nullptr);
-        EXPECT_TRUE(support::inside(stage, boxBounds)) << id;
+        EXPECT_TRUE(support::inside(panel, boxBounds)) << "set " << id;
         EXPECT_FALSE(support::overlap(boxBounds, cardBounds)) << "set " << id;
         EXPECT_GE(box.scaleX(), 0.6) << "still to be read";
         game.snap("map-question-" + std::to_string(id));
@@ -477,7 +478,107 @@ TEST_P(MapLayoutTest, AtEveryStopTheNameBoardIsInViewAndClearOfTheControlsAndNot
     }
 }
 
+/// Where the ship is drawn in the airship's picture, as in content/art/map/pieces.xml, from the top of its envelope to
+/// the foot of its gondola; below it the picture is empty, so that the ship, which hangs a fixed way above the rail,
+/// rides clear of the stop's name board.
+constexpr double AIRSHIP_SHIP_TOP = 2;
+constexpr double AIRSHIP_SHIP_FOOT = 154;
+
+TEST_P(MapLayoutTest, TheAirshipRidesClearOfEveryStopsNameBoardAndUnderTheStatBar) {
+    GameDriver game(options(std::vector<int>(35, 3), 4));
+    MapScreen& map = show(game);
+    game.waitUntil([&] { return map.isScreenReady() && !map.motion().isScrolling(); }, "the map");
+    map.showAirship();
+    for (std::size_t stop = 0; stop < NAME_BOARDS.size(); ++stop) {
+        SCOPED_TRACE(NAME_BOARDS[stop].stop);
+        ASSERT_EQ(map.state().currentMission, static_cast<int>(stop));
+        // Long enough for it to come down, or to follow the train from the stop before, and to bob its lowest.
+        game.run(14);
+        const scene::Rect board = boardBox(*map.missions()[stop], NAME_BOARDS[stop]);
+        const auto& picture = map.airship()->picture();
+        for (int frame = 0; frame < 8; ++frame) {
+            scene::Rect local = picture.getBounds(&picture);
+            local.y = AIRSHIP_SHIP_TOP;
+            local.height = AIRSHIP_SHIP_FOOT - AIRSHIP_SHIP_TOP;
+            const scene::Rect ship = picture.transformTo(nullptr).apply(local);
+            EXPECT_FALSE(support::overlap(ship, board));
+            EXPECT_FALSE(support::overlap(ship, support::stageBox(*map.statBar()))) << "and under the stat bar";
+            game.run(0.4);
+        }
+        if (stop + 1 < NAME_BOARDS.size()) {
+            game.tap(map.controls()->nextArrow());
+            game.waitUntil([&] { return !map.motion().isScrolling(); }, "the next stop");
+        }
+    }
+    game.snap("map-airship-clear");
+}
+
 INSTANTIATE_TEST_SUITE_P(Layouts, MapLayoutTest, testing::Values(Device::Desktop, Device::Phone, Device::Tablet),
+                         testing::PrintToStringParamName());
+
+} // namespace
+
+namespace {
+
+struct MapTrainTest : MapScreenTest {};
+
+/// Wherever the train stops, from either side, all of it stands on the stage: a long train at a stop's first sign
+/// would leave its cars beyond the left edge, and one that backs into a stop must not stop with its engine beyond the
+/// right one.
+TEST_P(MapTrainTest, TheTrainStandsWhollyOnTheStageAtEveryStopFromEitherSide) {
+    // Every star of both lines, so that every plimbo rides and the train is as long as it gets, back at the first
+    // sign, where a player's first visit leaves it.
+    support::GameOptions every = options(std::vector<int>(35, 3), 1);
+    every.profile = [fill = every.profile](models::PuzzleModeModule& puzzle) {
+        fill(puzzle);
+        for (int id = 1; id <= 35; ++id) {
+            puzzle.setPuzzleStars("hard", id, 3);
+        }
+    };
+    GameDriver game(every);
+    MapScreen& map = show(game);
+    const auto standing = [&] {
+        return map.isScreenReady() && !map.motion().isScrolling() && !map.motion().isTrainMoving();
+    };
+    game.waitUntil(standing, "the map");
+    game.run(1);
+    const scene::Point corner = game.stagePoint(1, 1);
+    const scene::Rect stage{0, 0, corner.x, corner.y};
+    const auto check = [&](const std::string& where) {
+        SCOPED_TRACE(where);
+        ASSERT_GT(map.train()->carCount(), 1);
+        EXPECT_TRUE(support::inside(stage, support::stageBox(*map.train())));
+    };
+    check("the first sign");
+    const int last = static_cast<int>(map.missions().size()) - 1;
+    const auto ride = [&](bool ahead) {
+        for (int step = 0; step < last; ++step) {
+            const int next = map.state().currentMission + (ahead ? 1 : -1);
+            game.tap(ahead ? map.controls()->nextArrow() : map.controls()->previousArrow());
+            game.run(1);
+            game.waitUntil([&] { return map.state().currentMission == next; }, "the next stop");
+            game.run(0.5);
+            game.waitUntil(standing, "the train to stand");
+            check(map.currentMode() + " stop " + std::to_string(next) + (ahead ? " ahead" : " back"));
+        }
+    };
+    ride(true);
+    ride(false);
+    // The mode list leads to the night line's last stop.
+    game.waitUntil([&] { return map.controls()->modeList()->visible(); }, "the mode list");
+    game.run(1);
+    game.tap(map.modeList()->rightArrow());
+    game.waitUntil([&] { return map.currentMode() == "hard"; }, "the night line");
+    game.waitUntil(standing, "the night line to settle");
+    game.run(2);
+    ASSERT_EQ(map.state().currentMission, last);
+    check("hard stop " + std::to_string(last));
+    ride(false);
+    ride(true);
+    game.snap("map-train-night");
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, MapTrainTest, testing::Values(Device::Desktop, Device::Phone, Device::Tablet),
                          testing::PrintToStringParamName());
 
 } // namespace

@@ -17,6 +17,22 @@ using support::inside;
 /// The open panel on every stage, on the map and in a race: it lies on the stage, and every label fits its box.
 class OptionsLook : public testing::TestWithParam<Device> {};
 
+/// The mean of red, green and blue over an area of the stage, from 0 to 255.
+double brightness(support::GameDriver& game, const scene::Rect& area) {
+    const platform::Bitmap shot = game.screenshot();
+    const double scale = shot.scale();
+    double sum = 0;
+    int count = 0;
+    for (int y = static_cast<int>(area.y * scale); y < static_cast<int>(area.bottom() * scale); ++y) {
+        for (int x = static_cast<int>(area.x * scale); x < static_cast<int>(area.right() * scale); ++x) {
+            const platform::Rgba pixel = shot.at(x, y);
+            sum += (pixel.r + pixel.g + pixel.b) / 3.0;
+            ++count;
+        }
+    }
+    return count == 0 ? 0 : sum / count;
+}
+
 TEST_P(OptionsLook, ThePanelAndItsLabelsFit) {
     support::GameDriver game({.device = GetParam()});
     game.waitForScreen("title");
@@ -28,10 +44,15 @@ TEST_P(OptionsLook, ThePanelAndItsLabelsFit) {
         constexpr contexts::SignalName SIGNAL{"test"};
         game.context().setSignalHandlers(SIGNAL, handlers);
         game.context().sendSignal(SIGNAL);
+        game.run(0.1);
+        const scene::Rect plate = screen.plate().getBounds(nullptr);
+        const double lit = brightness(game, plate);
         game.tap(screen.plate());
         game.run(0.7);
         EXPECT_TRUE(inside(stage, screen.menu().getBounds(nullptr))) << name;
-        EXPECT_TRUE(inside(stage, screen.plate().getBounds(nullptr))) << name;
+        EXPECT_TRUE(inside(stage, plate)) << name;
+        // The gear or the pause button is dimmed with the stage it stands on, by the dimming's 0.6 of black.
+        EXPECT_NEAR(brightness(game, plate), 0.4 * lit, 0.05 * lit) << name;
         const auto& menu = screen.menu();
         for (const controls::CheckBox* check : {&menu.music(), &menu.sound()}) {
             EXPECT_LE(check->label().textBounds().width, check->label().width()) << name;

@@ -13,6 +13,8 @@ constexpr double RIGHT_ARROW_INSET = 30;
 constexpr double ARROW_TRAVEL = 10;
 constexpr double ARROW_NARROWING = 0.9;
 constexpr double ARROW_TIME = 0.5;
+/// How far down the airship's picture the ship reaches; the rest is room below it.
+constexpr double SHIP_HEIGHT = 155;
 
 } // namespace
 
@@ -31,6 +33,10 @@ Airship::Airship(const zintar::display::PageAsset& page, std::string puzzleGroup
     _rightArrow->setPosition(_airship->width() - RIGHT_ARROW_INSET, ARROW_Y);
     setTouchable(true);
     startMotions();
+}
+
+scene::Node* Airship::hitTest(scene::Point point) {
+    return point.y <= _container->y() + SHIP_HEIGHT ? PuzzleButton::hitTest(point) : nullptr;
 }
 
 void Airship::startMotions() {

@@ -13,6 +13,13 @@ public:
     Airship(const zintar::display::PageAsset& page, std::string puzzleGroup, int id, std::string dialogueImage,
             int dialogueComment, double center);
 
+    /// The airship itself, without its arrows.
+    const zintar::display::Image& picture() const { return *_airship; }
+
+    /// Only the ship takes a tap: the room below it in its picture, which lifts it over the stop, passes the tap on to
+    /// whatever lies beneath.
+    scene::Node* hitTest(scene::Point point) override;
+
 private:
     void startMotions();
 

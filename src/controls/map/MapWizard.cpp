@@ -1,7 +1,6 @@
 #include "controls/map/MapWizard.h"
 
 #include "app/Config.h"
-#include "display/controls/MirrorWindow.h"
 #include "foundation/localization/Locale.h"
 
 #include <cmath>
@@ -38,10 +37,10 @@ MapWizard::MapWizard(const zintar::display::PageAsset& page, zintar::display::So
                      zintar::display::SoundAsset<> buttonUpSound) {
     const bool portrait = app::Config::isPortraitMode();
     const ButtonSounds sounds{std::move(buttonDownSound), std::move(buttonUpSound)};
-    const auto panel =
+    _panel =
         add<zintar::display::controls::MirrorWindow>(page[portrait ? "ability_window_bg_narrow" : "ability_window_bg"]);
-    const double width = panel->width();
-    _panelHeight = panel->height();
+    const double width = _panel->width();
+    _panelHeight = _panel->height();
 
     _back = add<PushButton>(page["button_back_up"], page["button_back_down"], sounds,
                             zintar::localization::Locale::text(BACK_TEXT), BUTTON_DIP, BUTTON_SHADOW);

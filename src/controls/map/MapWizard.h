@@ -6,6 +6,7 @@
 #include "controls/map/AbilityMenu.h"
 #include "controls/map/MascotHelp.h"
 #include "controls/map/MascotMenu.h"
+#include "display/controls/MirrorWindow.h"
 #include "display/controls/Window.h"
 
 #include <functional>
@@ -52,6 +53,8 @@ public:
     PushButton& backButton() const { return *_back; }
     PushButton& helpButton() const { return *_help; }
     const std::string& title() const { return _title->text(); }
+    /// The framed panel, in stage points: what the wizard's own questions stand inside.
+    scene::Rect panelBounds() const { return _panel->getBounds(nullptr); }
 
 private:
     void enter(std::string_view step);
@@ -69,6 +72,7 @@ private:
     double _targetY = 0;
     double _panelHeight = 0;
 
+    std::shared_ptr<zintar::display::controls::MirrorWindow> _panel;
     std::shared_ptr<zintar::display::controls::Window> _titleBar;
     std::shared_ptr<zintar::display::TextField> _title;
     std::shared_ptr<MascotMenu> _mascotMenu;

@@ -17,6 +17,8 @@ constexpr double LANDSCAPE_GAP_X = 18;
 constexpr double LANDSCAPE_GAP_Y = 12;
 /// The second row in landscape stands half a card further on.
 constexpr double LANDSCAPE_STAGGER = 8;
+/// The smallest that a landscape strip is drawn to fit its page; a longer one scrolls.
+constexpr double LEAST_FIT = 0.8;
 
 constexpr double BOX_CAPTION_TOP = 13;
 constexpr double BOX_CAPTION_HEIGHT = 26;
@@ -47,6 +49,8 @@ constexpr double ARROW_DIP = 4;
 constexpr double ARROW_SHADOW = 6;
 constexpr double ARROW_FONT = 26;
 constexpr double SCROLL_SHARE = 0.8;
+/// What a card that must be read leaves between itself and an arrow.
+constexpr double ARROW_CLEARANCE = 4;
 /// Less than this much more strip is not worth an arrow.
 constexpr double SCROLL_SLACK = 2;
 
@@ -80,12 +84,21 @@ MascotMenu::MascotMenu(const zintar::display::PageAsset& page, const ButtonSound
         _stripWidth = std::max(_stripWidth, card->x() + cardWidth + STRIP_MARGIN);
         _cards.push_back(std::move(card));
     }
+    // In landscape a strip a little wider than the page is drawn a little smaller, so that every card is in view at
+    // once and none is cut; a much longer one scrolls at full size.
+    if (!portrait && _stripWidth > width && width / _stripWidth >= LEAST_FIT) {
+        _stripScale = width / _stripWidth;
+    }
     // The two rows stand in the middle of the page; the strip reaches 10 points past the cards at either end.
+    const double pageHeight = height / _stripScale;
     const double rowsHeight = strip.height();
     for (const auto& card : _cards) {
-        card->setY(card->y() + std::floor((height - rowsHeight) / 2));
+        card->setY(card->y() + std::floor((pageHeight - rowsHeight) / 2));
     }
-    strip.setForcedSize(_stripWidth, std::min(height, strip.height()));
+    // As tall as the page, so that the swipe box has no room to move it down.
+    strip.setForcedSize(_stripWidth, pageHeight);
+    strip.setScale(_stripScale);
+    _stripWidth *= _stripScale;
 
     _nextUnlock = strip.add<zintar::display::Sprite>();
     const double cardWidth = _cards.front()->width();
@@ -157,7 +170,39 @@ void MascotMenu::introAnimation() {
     const auto position = static_cast<std::size_t>(found - _cards.begin());
     const bool firstHalf = static_cast<double>(position) < static_cast<double>(_cards.size()) / 2;
     _swipeBox->moveTo(firstHalf ? _stripWidth : 0, 0, true);
-    _swipeBox->moveTo(centredX(*_selected), 0, false);
+    _swipeBox->moveTo(restingX(), 0, false);
+}
+
+double MascotMenu::restingX() const {
+    const double furthest = std::max(0.0, _stripWidth - _swipeBox->width());
+    const double centred = std::clamp(centredX(*_selected), 0.0, furthest);
+    if (!_nextUnlockCard) {
+        return centred;
+    }
+    // The stars still needed are what the box tells: where it can stand whole beside the selected card, the strip
+    // stops at the nearest such place to the middle.
+    std::optional<double> nearest;
+    for (double x = 0;; x = std::min(x + 1, furthest)) {
+        const bool both = shownWhole(*_selected, x) && shownWhole(*_nextUnlockCard, x);
+        if (both && (!nearest || std::abs(x - centred) < std::abs(*nearest - centred))) {
+            nearest = x;
+        }
+        if (x == furthest) {
+            break;
+        }
+    }
+    return nearest.value_or(centred);
+}
+
+bool MascotMenu::shownWhole(const MascotSelect& card, double x) const {
+    const double page = _swipeBox->width();
+    const double furthest = std::max(0.0, _stripWidth - page);
+    const double clear = _scrollOn->width() + ARROW_CLEARANCE;
+    // The arrows show as showScrollArrows has them.
+    const double from = x + (x > SCROLL_SLACK ? clear : 0);
+    const double to = x + page - (furthest - x > SCROLL_SLACK ? clear : 0);
+    const auto [left, right] = shownSpan(card);
+    return left >= from && right <= to;
 }
 
 void MascotMenu::selectMascot(int id) {
@@ -223,8 +268,13 @@ void MascotMenu::placeNextUnlock(int starsTotal) {
     _nextUnlockLine->setX(left + starWidth + STAR_GAP);
 }
 
+std::pair<double, double> MascotMenu::shownSpan(const MascotSelect& card) const {
+    return {card.x() * _stripScale, (card.x() + card.width()) * _stripScale};
+}
+
 double MascotMenu::centredX(const MascotSelect& card) const {
-    return card.x() + card.width() / 2 - _swipeBox->width() / 2;
+    const auto [left, right] = shownSpan(card);
+    return (left + right) / 2 - _swipeBox->width() / 2;
 }
 
 } // namespace controls::map

@@ -8,6 +8,7 @@
 #include "display/SwipeBox.h"
 
 #include <optional>
+#include <utility>
 
 namespace controls::map {
 
@@ -21,7 +22,8 @@ public:
                const std::vector<MascotRecord>& mascots, double width, double height);
 
     void update(double deltaTime);
-    /// Sweeps the strip toward the selected card, from whichever end is further from it.
+    /// Sweeps the strip toward the selected card, from whichever end is further from it, and stops, where the page
+    /// has room, with the next-unlock box whole beside it.
     void introAnimation();
     /// The card of that mascot, or else the first, is picked as by a tap.
     void selectMascot(int id);
@@ -43,7 +45,14 @@ private:
     void onSelected(const MascotChoice& choice);
     void onTouchCancelled();
     void placeNextUnlock(int starsTotal);
+    /// The card's left and right edges along the strip, as drawn.
+    std::pair<double, double> shownSpan(const MascotSelect& card) const;
     double centredX(const MascotSelect& card) const;
+    /// Where the intro glide leaves the strip: the selected card in the middle, or as near it as leaves the
+    /// next-unlock box whole too.
+    double restingX() const;
+    /// Whether the card is in view and clear of the arrows with the strip moved on by `x`.
+    bool shownWhole(const MascotSelect& card, double x) const;
     void markChosen();
     /// Glides the strip a page's width on, or back for a negative `pages`.
     void scrollBy(double pages);
@@ -56,7 +65,9 @@ private:
     const MascotSelect* _nextUnlockCard = nullptr;
     int _unlockedCount = 1;
     std::optional<std::string> _unlockedMascot;
+    /// As drawn.
     double _stripWidth = 0;
+    double _stripScale = 1;
 
     std::shared_ptr<zintar::display::Sprite> _nextUnlock;
     std::shared_ptr<zintar::display::TextField> _nextUnlockLine;

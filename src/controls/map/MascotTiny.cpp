@@ -41,6 +41,12 @@ double MascotTiny::hopOffset() const {
     return -_button->y();
 }
 
+scene::Rect MascotTiny::restingBounds() const {
+    scene::Rect bounds = getBounds(nullptr);
+    bounds.y += hopOffset();
+    return bounds;
+}
+
 void MascotTiny::hop() {
     _button->setY(0);
     tween(_hopTween, *_button, HOP_TIME).animate(scene::property::Y, -HOP_HEIGHT).setRepeat(2, true);

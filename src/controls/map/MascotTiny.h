@@ -17,6 +17,8 @@ public:
     double nextJiggle() const { return _nextJiggle; }
     /// The picture's rise during a hop.
     double hopOffset() const;
+    /// Where it stands on the stage between hops.
+    scene::Rect restingBounds() const;
 
 private:
     void hop();

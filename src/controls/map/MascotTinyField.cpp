@@ -3,6 +3,7 @@
 #include "display/Image.h"
 #include "platform/Host.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace controls::map {
@@ -16,6 +17,14 @@ constexpr double Y_SPREAD = 30;
 /// Every other mascot stands this much further forward.
 constexpr double ROW_STEP = 50;
 constexpr double TILE_GAP = 80;
+/// How fast a plimbo fades out of the way of what would stand on it, and back, in alpha a second.
+constexpr double MAKE_WAY_SPEED = 5;
+/// What it keeps between itself and that.
+constexpr double MAKE_WAY_GAP = 2;
+
+bool overlap(const scene::Rect& a, const scene::Rect& b) {
+    return a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom();
+}
 
 /// Turns a node about its own middle, so that it keeps its place.
 void mirror(scene::Node& node) {
@@ -53,6 +62,7 @@ MascotTinyField::MascotTinyField(const zintar::display::PageAsset& page, const s
                 mirror(*mascot);
             }
             _mascots.push_back(mascot);
+            _shadows.push_back(shadow);
         }
         if (k == 0) {
             firstTileWidth = tile->width();
@@ -67,8 +77,19 @@ void MascotTinyField::xPos(double position) {
 }
 
 void MascotTinyField::update(double deltaTime) {
-    for (const auto& mascot : _mascots) {
-        mascot->update(deltaTime);
+    for (std::size_t i = 0; i < _mascots.size(); ++i) {
+        MascotTiny& mascot = *_mascots[i];
+        mascot.update(deltaTime);
+        const bool inTheWay = _clear && overlap(mascot.restingBounds(), _clear->inflated(MAKE_WAY_GAP));
+        const double step = MAKE_WAY_SPEED * deltaTime;
+        const double alpha = std::clamp(mascot.alpha() + (inTheWay ? -step : step), 0.0, 1.0);
+        if (alpha == mascot.alpha()) {
+            continue;
+        }
+        mascot.setAlpha(alpha);
+        mascot.setVisible(alpha > 0);
+        _shadows[i]->setAlpha(alpha);
+        _shadows[i]->setVisible(alpha > 0);
     }
 }
 

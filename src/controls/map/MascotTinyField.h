@@ -3,6 +3,9 @@
 #include "controls/map/MapRecords.h"
 #include "controls/map/MascotTiny.h"
 #include "display/AssetRef.h"
+#include "display/Image.h"
+
+#include <optional>
 
 namespace controls::map {
 
@@ -18,6 +21,8 @@ public:
 
     /// With the map's x, whenever the map moves.
     void xPos(double position);
+    /// The tiny plimbos that stand on this area of the stage fade out of its way, and come back once it is gone.
+    void keepClear(std::optional<scene::Rect> area) { _clear = area; }
     void update(double deltaTime);
 
     double tileWidth() const { return _tileWidth; }
@@ -25,7 +30,10 @@ public:
 
 private:
     std::vector<std::shared_ptr<MascotTiny>> _mascots;
+    /// Each mascot's, in the same order.
+    std::vector<std::shared_ptr<zintar::display::Image>> _shadows;
     double _tileWidth = 0;
+    std::optional<scene::Rect> _clear;
 };
 
 } // namespace controls::map

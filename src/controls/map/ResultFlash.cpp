@@ -17,11 +17,12 @@ constexpr double SHADE_ALPHA = 0.45;
 constexpr double PROMPT_BAND_FADE = 0.3;
 constexpr double PROMPT_SIZE = 22;
 
+/// Short enough that even the longest rays end on their backing.
 constexpr std::array<controls::RayLayer, 4> RAY_LAYERS{{
-    {"glow_ray_2", 10, 20, 0.7, 0.55},
-    {"glow_ray_1", 8, 45, 0.6, 0.8},
-    {"glow_ray_3", 5, 36, 0.55, 0.7},
-    {"glow_ray_4", 12, 15, 0.7, 0.9},
+    {"glow_ray_2", 10, 20, 0.7, 0.3},
+    {"glow_ray_1", 8, 45, 0.6, 0.43},
+    {"glow_ray_3", 5, 36, 0.55, 0.38},
+    {"glow_ray_4", 12, 15, 0.7, 0.5},
 }};
 constexpr std::array<double, 4> RAY_SCALE_BY_LEVEL{0.8, 0.87, 0.94, 1};
 
@@ -69,6 +70,8 @@ ResultFlash::ResultFlash(const zintar::display::PageAsset& page, std::vector<zin
     _background = add<zintar::display::TouchBG>(width, height, [this] { animateOut(); }, SHADE_ALPHA);
     _container = add<zintar::display::Sprite>();
     _container->setX(width / 2);
+    _backing = _container->add<zintar::display::Image>(page["result_backing"]);
+    _backing->centrePivot();
     _rays = _container->add<controls::RayBurstComplex>();
     _rays->addRayBursts(page, RAY_LAYERS);
     _banner = _container->add<zintar::display::Image>(page["result_complete"]);

@@ -55,6 +55,8 @@ private:
 
     std::shared_ptr<zintar::display::TouchBG> _background;
     std::shared_ptr<zintar::display::Sprite> _container;
+    /// Behind the rays, which shine on it alone.
+    std::shared_ptr<zintar::display::Image> _backing;
     std::shared_ptr<controls::RayBurstComplex> _rays;
     std::shared_ptr<zintar::display::Image> _banner;
     std::shared_ptr<zintar::display::Image> _avatar;

@@ -12,8 +12,8 @@ public:
 
     void setupMessageBox(const std::string& message, const std::string& messageIcon,
                          const std::vector<std::string>& buttons, const std::vector<std::string>& icons,
-                         const std::optional<scene::Rect>& keepClear) {
-        view().setupMessageBox(message, messageIcon, buttons, icons, keepClear);
+                         const std::optional<views::PanelPlace>& inPanel) {
+        view().setupMessageBox(message, messageIcon, buttons, icons, inPanel);
     }
 };
 

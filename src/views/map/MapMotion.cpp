@@ -22,6 +22,8 @@ constexpr double MIN_SPAN = 390;
 constexpr double JUMP_BEHIND = 200;
 constexpr double JUMP_AHEAD = 165;
 constexpr double AIRSHIP_HOVER = 30;
+/// The least room between the standing train and the stage's edge.
+constexpr double TRAIN_EDGE_MARGIN = 6;
 
 } // namespace
 
@@ -31,7 +33,27 @@ MapMotion::MapMotion(display::Sprite& owner)
                                                 : Config::stageWidth() / 2 + VILLAIN_BEYOND_EDGE) {}
 
 double MapMotion::trainTarget(const controls::map::PuzzleSign& sign) const {
-    return Config::isPortraitMode() ? sign.getCenter() + TRAIN_CENTER_OFFSET : sign.x();
+    const double place = Config::isPortraitMode() ? sign.getCenter() + TRAIN_CENTER_OFFSET : sign.x();
+    const controls::map::Train* train = _pieces.train;
+    if (!train || !train->parent()) {
+        return place;
+    }
+    // A long train at a stop's first sign would leave its cars beyond the stage's left edge (or its engine beyond the
+    // right one, on a stage too narrow for the row of signs), so it stops where the whole of it is seen once the map
+    // has centred on the stop.
+    const scene::Rect box = train->getBounds(train->parent());
+    const double behind = train->x() - box.x;
+    const double ahead = box.right() - train->x();
+    const double left = sign.getCenter() - Config::stageWidth() / 2 + TRAIN_EDGE_MARGIN;
+    const double right = sign.getCenter() + Config::stageWidth() / 2 - TRAIN_EDGE_MARGIN;
+    if (behind + ahead > right - left) {
+        return place;
+    }
+    return std::clamp(place, left + behind, right - ahead);
+}
+
+bool MapMotion::isTrainMoving() const {
+    return _trainTween && !_trainTween->isComplete();
 }
 
 void MapMotion::moveTrain(double position, double time, scene::Easing easing) {

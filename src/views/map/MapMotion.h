@@ -49,7 +49,8 @@ public:
 
     /// How far ahead of its target the villain stops.
     double villainDistance() const { return _villainDistance; }
-    /// The train's target for a sign: its centre in portrait, the sign itself in landscape.
+    /// The train's target for a sign: its centre in portrait, the sign itself in landscape; but never so near the
+    /// stage's edge, with the map centred on the sign's stop, that the train is cut by it.
     double trainTarget(const controls::map::PuzzleSign& sign) const;
 
     void moveTrain(double position, double time = AUTOMATIC, scene::Easing easing = scene::ease::inOut);
@@ -65,6 +66,8 @@ public:
 
     /// Also false once a scroll has been stopped.
     bool isScrolling() const { return _scrolling; }
+    /// Whether the train is on its way, its start delay included.
+    bool isTrainMoving() const;
     /// The map shows its left end.
     bool atLeftEnd() const;
     void stopMap();

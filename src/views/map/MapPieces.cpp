@@ -3,6 +3,8 @@
 #include "app/Config.h"
 #include "views/map/MapRules.h"
 
+#include <algorithm>
+
 namespace views::map {
 
 namespace {
@@ -12,6 +14,9 @@ using app::Config;
 /// Where a piece waits that has no place yet.
 constexpr double OFF_MAP = -1000;
 constexpr double AIRSHIP_START_HEIGHT = 110;
+/// The airship's size on the map; a portrait stage has less room between the stat bar and the name boards.
+constexpr double AIRSHIP_SCALE_LANDSCAPE = 0.75;
+constexpr double AIRSHIP_SCALE_PORTRAIT = 0.7;
 /// Seconds of the airship's way down.
 constexpr double AIRSHIP_DESCENT = 7;
 /// The train's smoke comes out this far right of its x.
@@ -32,9 +37,10 @@ void MapPieces::build(display::ParallaxMap& map, const display::PageAsset& story
     _train = _owner.make<controls::map::Train>(story, mascots, avatar);
     parkAtStart();
     _airship = _owner.make<controls::map::Airship>(story, std::string(GROUP_BONUS), 0, "0", 0, 0);
-    if (_airship->width() > airshipRoom) {
-        _airship->setScale(airshipRoom / _airship->width());
-    }
+    // Drawn small, as far off, so that with the room below it the ship rides above the name boards and under the
+    // stat bar.
+    const double scale = Config::isPortraitMode() ? AIRSHIP_SCALE_PORTRAIT : AIRSHIP_SCALE_LANDSCAPE;
+    _airship->setScale(std::min(scale, airshipRoom / _airship->width()));
     _airship->setX(OFF_MAP);
     _airship->setVisible(false);
     _motion.setPieces({_map, _train.get(), _villain.get(), _airship.get()});
@@ -121,12 +127,13 @@ void MapPieces::showAirship(double center) {
 void MapPieces::runIntro(const controls::map::PuzzleSign& first) {
     _motion.forgetTargets();
     parkAtStart();
+    const double train = _motion.trainTarget(first);
     if (Config::isPortraitMode()) {
-        const double target = first.getCenter() + MapMotion::TRAIN_CENTER_OFFSET;
-        _motion.moveTrain(target, INTRO_TRAIN_PORTRAIT, scene::ease::out);
-        _motion.moveVillain(target, INTRO_VILLAIN_PORTRAIT, scene::ease::linear);
+        _motion.moveTrain(train, INTRO_TRAIN_PORTRAIT, scene::ease::out);
+        _motion.moveVillain(first.getCenter() + MapMotion::TRAIN_CENTER_OFFSET, INTRO_VILLAIN_PORTRAIT,
+                            scene::ease::linear);
     } else {
-        _motion.moveTrain(first.x(), INTRO_TRAIN_LANDSCAPE, scene::ease::out);
+        _motion.moveTrain(train, INTRO_TRAIN_LANDSCAPE, scene::ease::out);
         _motion.moveVillain(first.getCenter(), INTRO_VILLAIN_LANDSCAPE, scene::ease::linear);
     }
 }

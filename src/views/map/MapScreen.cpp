@@ -205,6 +205,9 @@ void MapScreen::update(double deltaTime) {
         _statBar->update(deltaTime);
     }
     if (_crowd) {
+        // The tiny plimbos make way for the mode list rather than stand under it.
+        _crowd->keepClear(_modeList && _modeList->visible() ? std::optional(_modeList->getBounds(nullptr))
+                                                            : std::nullopt);
         _crowd->update(deltaTime);
     }
 }

@@ -50,6 +50,8 @@ void OptionsScreen::onLoadComplete() {
     _bg->setVisible(false);
     buildPlate();
     setTouchableRecurse(true);
+    // Touches go through the shade to the gear or the pause button under it.
+    _plateShade->setTouchable(false);
 
     _menu = add<OptionMenu>(_menuPage, _sounds);
     _menu->setPosition((width - _menu->width()) / 2, height);
@@ -114,6 +116,13 @@ void OptionsScreen::buildPlate() {
     _pause = addTo<display::Button>(*_gearBg, _buttonPage["option_pause"]);
     _pause->setVisible(false);
     listen(*_pause, scene::Button::TRIGGERED, this, &OptionsScreen::onToggleClick);
+
+    // The plate stands above the dimming, so that it still closes the panel; a dark copy of its shape over it darkens
+    // it as much as the stage round it, and the open panel stands alone in the light.
+    _plateShade = addTo<scene::Image>(*_gearBg, plateTexture);
+    _plateShade->setColour(scene::BLACK);
+    _plateShade->setAlpha(0);
+    _plateShade->setVisible(false);
 }
 
 void OptionsScreen::showMenu(bool show) {
@@ -135,6 +144,8 @@ void OptionsScreen::open() {
     _bg->setVisible(true);
     _menu->setVisible(true);
     tween(_bgTween, *_bg, DIMMING_SECONDS, ease::inOut).fadeTo(1);
+    _plateShade->setVisible(true);
+    tween(_shadeTween, *_plateShade, DIMMING_SECONDS, ease::inOut).fadeTo(DIMMING_ALPHA);
     tween(_menuTween, *_menu, OPEN_SECONDS, ease::out)
         .animate(scene::property::Y, (Config::stageHeight() - _menu->height()) / 2);
     tween(_gearTween, *_gear, GEAR_SECONDS, ease::inOut).rotateTo(OPEN_GEAR_ROTATION);
@@ -142,6 +153,9 @@ void OptionsScreen::open() {
 
 void OptionsScreen::close() {
     tween(_bgTween, *_bg, DIMMING_SECONDS, ease::inOut).fadeTo(0).onComplete([this] { _bg->setVisible(false); });
+    tween(_shadeTween, *_plateShade, DIMMING_SECONDS, ease::inOut).fadeTo(0).onComplete([this] {
+        _plateShade->setVisible(false);
+    });
     tween(_menuTween, *_menu, CLOSE_SECONDS, ease::in)
         .animate(scene::property::Y, Config::stageHeight())
         .onComplete([this] { _menu->setVisible(false); });

@@ -4,6 +4,7 @@
 #include "display/Button.h"
 #include "display/ImageContainer.h"
 #include "display/TouchBG.h"
+#include "scene/Image.h"
 #include "views/options/OptionMenu.h"
 
 #include <optional>
@@ -43,6 +44,8 @@ public:
     /// What a finger may touch to work the plate: the plate, or more round it where the plate is drawn small.
     const display::TouchBG& plateTouch() const { return *_plateTouch; }
     const display::TouchBG& dimming() const { return *_bg; }
+    /// Darkens the plate while the panel is open.
+    const scene::Image& plateShade() const { return *_plateShade; }
 
 protected:
     void onLoaderInitialized() override;
@@ -76,12 +79,14 @@ private:
     scene::TweenPtr _menuTween;
     scene::TweenPtr _gearTween;
     scene::TweenPtr _bgTween;
+    scene::TweenPtr _shadeTween;
     std::shared_ptr<display::TouchBG> _bg;
     std::shared_ptr<display::TouchBG> _plateTouch;
     std::shared_ptr<display::ImageContainer> _gearBg;
     double _plateWidth = 0;
     std::shared_ptr<display::Button> _gear;
     std::shared_ptr<display::Button> _pause;
+    std::shared_ptr<scene::Image> _plateShade;
     std::shared_ptr<OptionMenu> _menu;
 };
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace views {
 
@@ -15,8 +16,12 @@ constexpr double FONT_SIZE = 42;
 constexpr double TEXT_DIP = 2;
 constexpr double BUTTON_SHADOW = 10;
 constexpr double STAGE_MARGIN = 8;
-/// What a box kept clear of an area leaves between the two.
+/// What a box beside a piece of a panel leaves between the two.
 constexpr double CLEAR_GAP = 6;
+/// A box in a panel stands on its face, clear of its frame.
+constexpr double PANEL_INSET = 10;
+/// A box shrunk further than this is hard to read.
+constexpr double LEAST_SCALE = 0.6;
 constexpr double ENTRANCE_SECONDS = 0.6;
 constexpr double EXIT_SECONDS = 0.4;
 constexpr const char* BLANK = "blank";
@@ -65,35 +70,22 @@ void MessageBoxScreen::onLoadComplete() {
     place({});
 
     if (const std::optional<Request> request = std::exchange(_waiting, std::nullopt)) {
-        setupMessageBox(request->message, request->messageIcon, request->buttons, request->icons, request->keepClear);
+        setupMessageBox(request->message, request->messageIcon, request->buttons, request->icons, request->inPanel);
     }
 }
 
-void MessageBoxScreen::place(const std::optional<scene::Rect>& keepClear) {
-    const double stageWidth = app::Config::stageWidth();
-    const double stageHeight = app::Config::stageHeight();
+void MessageBoxScreen::place(const std::optional<PanelPlace>& inPanel) {
     const double boxWidth = _box->width();
     const double boxHeight = _box->height();
-    scene::Rect area{0, 0, stageWidth, stageHeight};
+    scene::Rect area{0, 0, app::Config::stageWidth(), app::Config::stageHeight()};
     double scale = _fullScale;
-    if (keepClear) {
-        // Below, above, left or right of the area: wherever the box is shown largest.
-        const scene::Rect& clear = *keepClear;
-        const double below = clear.bottom() + CLEAR_GAP;
-        const double right = clear.right() + CLEAR_GAP;
-        const std::array<scene::Rect, 4> sides{{
-            {0, below, stageWidth, stageHeight - STAGE_MARGIN - below},
-            {0, STAGE_MARGIN, stageWidth, clear.y - CLEAR_GAP - STAGE_MARGIN},
-            {STAGE_MARGIN, 0, clear.x - CLEAR_GAP - STAGE_MARGIN, stageHeight},
-            {right, 0, stageWidth - STAGE_MARGIN - right, stageHeight},
-        }};
-        scale = 0;
-        for (const scene::Rect& side : sides) {
-            const double fit = std::min({_fullScale, side.width / boxWidth, side.height / boxHeight});
-            if (fit > scale) {
-                scale = fit;
-                area = side;
-            }
+    if (inPanel) {
+        if (const auto beside = besidePiece(*inPanel)) {
+            std::tie(area, scale) = *beside;
+        } else {
+            // Where there is no room beside the piece, the box covers it rather than the stage round the panel.
+            area = inPanel->panel.inflated(-PANEL_INSET);
+            scale = std::min({_fullScale, area.width / boxWidth, area.height / boxHeight});
         }
     }
     _container->setScale(scale);
@@ -106,14 +98,38 @@ void MessageBoxScreen::place(const std::optional<scene::Rect>& keepClear) {
     }
 }
 
+std::optional<std::pair<scene::Rect, double>> MessageBoxScreen::besidePiece(const PanelPlace& inPanel) const {
+    const scene::Rect inner = inPanel.panel.inflated(-PANEL_INSET);
+    const scene::Rect& piece = inPanel.piece;
+    const double below = piece.bottom() + CLEAR_GAP;
+    const double above = piece.y - CLEAR_GAP;
+    const double left = piece.x - CLEAR_GAP;
+    const double right = piece.right() + CLEAR_GAP;
+    // Below, above, left or right of the piece: wherever the box is shown largest.
+    const std::array<scene::Rect, 4> sides{{
+        {inner.x, below, inner.width, inner.bottom() - below},
+        {inner.x, inner.y, inner.width, above - inner.y},
+        {inner.x, inner.y, left - inner.x, inner.height},
+        {right, inner.y, inner.right() - right, inner.height},
+    }};
+    std::optional<std::pair<scene::Rect, double>> best;
+    for (const scene::Rect& side : sides) {
+        const double fit = std::min({_fullScale, side.width / _box->width(), side.height / _box->height()});
+        if (fit >= LEAST_SCALE && (!best || fit > best->second)) {
+            best = std::pair{side, fit};
+        }
+    }
+    return best;
+}
+
 void MessageBoxScreen::setupMessageBox(const std::string& message, const std::string& messageIcon,
                                        const std::vector<std::string>& buttons, const std::vector<std::string>& icons,
-                                       std::optional<scene::Rect> keepClear) {
+                                       std::optional<PanelPlace> inPanel) {
     if (!_box) {
-        _waiting = Request{message, messageIcon, buttons, icons, keepClear};
+        _waiting = Request{message, messageIcon, buttons, icons, inPanel};
         return;
     }
-    place(keepClear);
+    place(inPanel);
     showPicture(messageIcon);
     _text->setText(message);
     for (std::size_t i = 0; i < _buttons.size(); ++i) {

@@ -6,10 +6,12 @@
 #include "display/TextField.h"
 #include "display/controls/MirrorWindow.h"
 #include "views/shell/OverlayScreen.h"
+#include "views/shell/PanelPlace.h"
 
 #include <array>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace views {
@@ -28,11 +30,12 @@ public:
     MessageBoxScreen();
 
     /// Pictures are regions of the box's page; an empty name stands for none. Labels beyond the second are ignored.
-    /// Before the box is built, the last request waits for it. With `keepClear`, the box stands beside that area of
-    /// the stage, shrunk if it has to be, rather than over it: the question leaves in view what it is about.
+    /// Before the box is built, the last request waits for it. The box stands in the middle of the stage, or with
+    /// `inPanel` inside that panel beside the piece it asks about, shrunk if it has to be: the question leaves its
+    /// piece in view, and the box does not stray over what lies round the panel.
     void setupMessageBox(const std::string& message, const std::string& messageIcon,
                          const std::vector<std::string>& buttons, const std::vector<std::string>& icons = {},
-                         std::optional<scene::Rect> keepClear = {});
+                         std::optional<PanelPlace> inPanel = {});
     void setMessage(std::string message) { _message = std::move(message); }
 
     const std::string& message() const { return _message; }
@@ -51,11 +54,13 @@ private:
         std::string messageIcon;
         std::vector<std::string> buttons;
         std::vector<std::string> icons;
-        std::optional<scene::Rect> keepClear;
+        std::optional<PanelPlace> inPanel;
     };
 
     /// Sets the box's scale and x, and the y that it comes to rest at.
-    void place(const std::optional<scene::Rect>& keepClear);
+    void place(const std::optional<PanelPlace>& inPanel);
+    /// The largest that the box stands beside the piece inside the panel; none where it would be too small to read.
+    std::optional<std::pair<scene::Rect, double>> besidePiece(const PanelPlace& inPanel) const;
     void enter();
 
     void showPicture(const std::string& messageIcon);

@@ -4,6 +4,8 @@
 #include "display/AnimatableScreen.h"
 #include "display/AssetRef.h"
 #include "display/Image.h"
+#include "display/TextField.h"
+#include "display/controls/Window.h"
 #include "scene/Quad.h"
 #include "scene/Touch.h"
 
@@ -13,6 +15,10 @@ namespace views {
 class TitleScreen : public zintar::display::AnimatableScreen {
 public:
     static constexpr scene::EventType<> TITLE_SCREEN_CLICKED{"title_screen.clicked"};
+
+    /// The pulsing prompt and the plate that it stands on; built on load.
+    const zintar::display::TextField& prompt() const { return *_prompt; }
+    const zintar::display::controls::Window& promptPlate() const { return *_promptPlate; }
 
 protected:
     void onLoaderInitialized() override;
@@ -26,6 +32,8 @@ private:
     /// Held with the screen, so that the next screen's buttons find them loaded.
     controls::ButtonSounds _buttonSounds;
     std::shared_ptr<zintar::display::Image> _logo;
+    std::shared_ptr<zintar::display::controls::Window> _promptPlate;
+    std::shared_ptr<zintar::display::TextField> _prompt;
     std::shared_ptr<scene::Quad> _inputArea;
     scene::TweenPtr _textTween;
     scene::TweenPtr _logoTween;

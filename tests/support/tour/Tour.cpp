@@ -162,7 +162,8 @@ void visitStop(GameDriver& game, MapScreen& map, int mission) {
         game.tap(map.state().currentMission < mission ? map.controls()->nextArrow() : map.controls()->previousArrow());
         game.run(0.5);
     }
-    support::readOn(game, map, settled, "the map to settle at the stop");
+    // The stop's picture shows the train standing there, not on its way in.
+    support::readOn(game, map, [&] { return settled() && !map.motion().isTrainMoving(); }, "the train to stand");
     if (map.state().currentMission != mission) {
         throw std::runtime_error(fmt::format("The map stays at stop {}, not {}.", map.state().currentMission, mission));
     }
