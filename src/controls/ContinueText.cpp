@@ -15,13 +15,14 @@ constexpr double DIM_ALPHA = 0.4;
 
 ContinueText::ContinueText() : ContinueText(zintar::localization::Locale::text(TEXT_CONTINUE)) {}
 
-ContinueText::ContinueText(std::string text) : _continueText(add<display::TextField>(WIDTH, HEIGHT, std::move(text))) {
+ContinueText::ContinueText(std::string text)
+    : _lowestAlpha(DIM_ALPHA), _continueText(add<display::TextField>(WIDTH, HEIGHT, std::move(text))) {
     setAlpha(0);
 }
 
 void ContinueText::show() {
     setAlpha(0);
-    tween(_continueTextTween, *this, FADE_TIME, scene::ease::out).fadeTo(DIM_ALPHA).onComplete([this] { pulse(); });
+    tween(_continueTextTween, *this, FADE_TIME, scene::ease::out).fadeTo(_lowestAlpha).onComplete([this] { pulse(); });
 }
 
 void ContinueText::hide() {

@@ -20,11 +20,14 @@ public:
 
     /// Smaller than the default where the prompt has to fit a narrow band.
     void setFontSize(double size) { _continueText->setFontSize(size); }
+    /// How faint the pulse lets the prompt grow; higher where the ground is dark, so that the white never greys.
+    void setLowestAlpha(double alpha) { _lowestAlpha = alpha; }
     const display::TextField& text() const { return *_continueText; }
 
 private:
     void pulse();
 
+    double _lowestAlpha;
     std::shared_ptr<display::TextField> _continueText;
     scene::TweenPtr _continueTextTween;
 };

@@ -10,7 +10,7 @@
 namespace zintar::display {
 
 /// Rows of text in fixed columns, each text shrunk to fit its cell. The top row is the header; the first two columns
-/// are aligned left, the rest right.
+/// are aligned left, the rest right, and a left-aligned text below the header ends a little before the next column.
 class SimpleTable : public Sprite {
 public:
     SimpleTable(int fontSize, std::vector<int> widths) : _fontSize(fontSize), _widths(std::move(widths)) {}

@@ -87,6 +87,20 @@ TEST_F(BasicWidgetsTest, ATableLaysItsRowsOutInFixedColumns) {
     EXPECT_EQ(dynamic_cast<const TextField&>(*header.childAt(2)).x(), 130);
 }
 
+TEST_F(BasicWidgetsTest, ALongTextAlignedLeftEndsAGutterBeforeTheNextColumn) {
+    SimpleTable table(20, {30, 100, 60});
+    table.addRow(nullptr, {"#", "", "Score"});
+    table.addRow(nullptr, {"1", "Bartholomew Longbottom", "900"});
+    const auto& row = dynamic_cast<const Sprite&>(*table.childAt(1));
+    const auto& name = dynamic_cast<const TextField&>(*row.childAt(1));
+    const auto& score = dynamic_cast<const TextField&>(*row.childAt(2));
+    EXPECT_LT(name.shownFontSize(), 20) << "shrunk to fit";
+    // The text is shrunk to its field, which ends that far before the next column.
+    EXPECT_LE(name.x() + name.width(), score.x() - 8);
+    EXPECT_LE(name.x() + name.textBounds().right(), score.x() - 8);
+    EXPECT_EQ(score.width(), 60) << "the last column keeps its width";
+}
+
 TEST_F(BasicWidgetsTest, AHeaderMayHaveASmallerFontOfItsOwnInARowOfTheUsualHeight) {
     SimpleTable table(20, {30, 100});
     table.setHeaderFontSize(14);

@@ -9,8 +9,11 @@ namespace controls {
 
 namespace {
 
-/// The swoosh's lower edge stands this far above the figure's.
-constexpr double BG_RISE = 25;
+/// The figure stands a little smaller than on the boards, so that the banner is hardly taller than its swoosh and
+/// fits the band between the field and the stage's foot in a size whose name can be read; the swoosh's lower edge
+/// stands this far above the figure's.
+constexpr double FIGURE_SCALE = 0.75;
+constexpr double BG_RISE = 8;
 constexpr double NAME_LIFT = 5;
 /// The name keeps this far from the swoosh's end that the figure does not stand at.
 constexpr double NAME_INSET = 50;
@@ -34,6 +37,7 @@ CharacterSendBox::CharacterSendBox(int id, double /*width*/, std::string display
 
 void CharacterSendBox::setTexture(const scene::TextureAtlas& atlas, const scene::TextureAtlas& boardPage) {
     _character->setTexture(atlas);
+    _character->setScale(FIGURE_SCALE);
     const double characterHeight = _character->height();
 
     _bg = make<display::Image>(requireFrame(boardPage, "swoosh_bg_mid"));
@@ -66,14 +70,14 @@ void CharacterSendBox::face(bool right) {
         mirrorInPlace(*part, part->texture()->width(), !right);
     }
     // The figure's arms reach left of its origin, so its edges are measured from its bounds.
-    _character->setScaleX(1);
+    _character->setScaleX(FIGURE_SCALE);
     _character->setX(0);
     const scene::Rect figure = _character->bounds();
     if (right) {
         _character->setX(bgWidth - figure.right());
         _name->setX(bgWidth - _name->width() - NAME_INSET);
     } else {
-        _character->setScaleX(-1);
+        _character->setScaleX(-FIGURE_SCALE);
         _character->setX(figure.right());
         _name->setX(NAME_INSET);
     }

@@ -22,6 +22,9 @@ public:
     void animateIn() override;
     void animateOut() override;
 
+    /// The clock's face and digits.
+    const display::Sprite& clock() const { return *_clockContainer; }
+
     /// Minutes and seconds of so many whole seconds, each to be shown as its last two digits.
     static std::pair<int, int> minutesAndSeconds(int seconds) { return {seconds / 60, seconds % 60}; }
 

@@ -18,6 +18,7 @@
 #include "simulation/config/SimConfig.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace controls {
 
@@ -31,7 +32,6 @@ constexpr double CHARACTER_BELOW = 50;
 constexpr double RAY_INSET = 40;
 constexpr double RAY_LIFT = 20;
 constexpr double BADGE_INSET = 15;
-constexpr double BADGE_Y = 535;
 constexpr double MASCOT_SINK = 17;
 constexpr int RAY_BIG_CLEAR = 20;
 constexpr int RAY_CLEAR = 17;
@@ -73,21 +73,29 @@ void LargeSimComponent::dispose() {
     _jitter.dispose();
     _cannon.reset();
     _ray.reset();
+    _rayClip.reset();
     _rank.reset();
     BaseSimComponent::dispose();
 }
 
 void LargeSimComponent::onLoadComplete() {
     const display::PageAsset& page = gameScreen().simTexturePage();
-    _ray = make<RayBurstComplex>();
+    // The light after a big clear shines within the board, never over its rails or a rival's board beside it.
+    const double stageHeight = app::Config::stageHeight();
+    _rayClip = make<display::Sprite>();
+    // In whole points, so that no pixel column that the rail shares with the board's edge is lit.
+    const double left = std::ceil(x());
+    const double right = std::floor(x() + width());
+    _rayClip->setClipRect(scene::Rect{left, y(), right - left, stageHeight - y()});
+    _ray = _rayClip->add<RayBurstComplex>();
     _ray->addRayBursts(page, RACER_RAY_LAYERS);
-    _ray->setPosition(x() + width() - RAY_INSET, app::Config::stageHeight() - RAY_LIFT);
+    _ray->setPosition(x() + width() - RAY_INSET, stageHeight - RAY_LIFT);
 
     _rank = make<RankNumber>(*page, true, id());
     _rank->setAlpha(0);
-    _rank->setPosition(_sim->x() + BADGE_INSET, BADGE_Y);
+    _rank->setPosition(_sim->x() + BADGE_INSET, RANK_BADGE_Y);
     gameScreen().addComponentChild(GameScreenHost::Z_ORDER_RANK_NUMBER_LARGE, _rank);
-    gameScreen().addComponentChild(GameScreenHost::Z_ORDER_CHARACTER_REAR, _ray);
+    gameScreen().addComponentChild(GameScreenHost::Z_ORDER_CHARACTER_REAR, _rayClip);
 
     _sim->setTexturePage(page.get());
     placeAbilitySpinner();

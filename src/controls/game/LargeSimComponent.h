@@ -17,6 +17,9 @@ class RayBurstComplex;
 /// cannon's platform, the ray burst of a big clear, the rank badge and a shake while rows come on.
 class LargeSimComponent : public BaseSimComponent {
 public:
+    /// The top of the local board's rank badge, in the stage's foot beside the clock.
+    static constexpr double RANK_BADGE_Y = 535;
+
     LargeSimComponent(GameScreenHost& gameScreen, int id, double x, double y);
     ~LargeSimComponent() override;
 
@@ -36,6 +39,8 @@ public:
 
     Cannon& cannon() const { return *_cannon; }
     RankNumber* rank() const { return _rank.get(); }
+    /// The light that a big clear sets off behind the driver; made at load.
+    RayBurstComplex* ray() const { return _ray.get(); }
     const Jitter& jitter() const { return _jitter; }
     /// The height flags' layer, made at load.
     display::Sprite* flags() const { return _flags.get(); }
@@ -58,6 +63,7 @@ private:
     std::shared_ptr<display::Sprite> _flags;
     Jitter _jitter;
     std::shared_ptr<Cannon> _cannon;
+    std::shared_ptr<display::Sprite> _rayClip;
     std::shared_ptr<RayBurstComplex> _ray;
     std::shared_ptr<RankNumber> _rank;
 };

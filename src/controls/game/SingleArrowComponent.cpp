@@ -4,6 +4,7 @@
 #include "controls/game/AnimationComponent.h"
 #include "controls/game/BaseSimComponent.h"
 #include "controls/game/CharacterSendBox.h"
+#include "controls/game/LargeSimComponent.h"
 #include "models/Models.h"
 #include "models/Player.h"
 #include "simulation/Sim.h"
@@ -33,7 +34,6 @@ void SingleArrowComponent::initCharacters(const Players& players) {
             continue;
         }
         auto banner = make<CharacterSendBox>(player->id(), boardWidth, player->name());
-        banner->setScale(BANNER_SCALE);
         janitor().addChild(*_singleArrowContainer, banner);
         banner->hide();
         _characters.push_back(std::move(banner));
@@ -41,10 +41,18 @@ void SingleArrowComponent::initCharacters(const Players& players) {
 }
 
 void SingleArrowComponent::onLoadComplete() {
+    double tallest = 0;
     for (const auto& banner : _characters) {
         if (const GameScreenHost::AtlasPtr atlas = gameScreen().getSmallCharacterTextureAtlas(banner->id())) {
             banner->setTexture(*atlas, *gameScreen().simTexturePage());
         }
+        tallest = std::max(tallest, banner->getBounds(banner.get()).height);
+    }
+    // One size for all, small enough for the band between the field and the stage's foot.
+    const double band = footTop() - fieldBottom();
+    const double scale = tallest > 0 ? std::min(BANNER_SCALE, band / tallest) : BANNER_SCALE;
+    for (const auto& banner : _characters) {
+        banner->setScale(scale);
     }
     const double boardX = gameScreen().getSimComponent(_simId)->x();
     const double firstWidth = _characters.empty() ? 0 : _characters.front()->width();
@@ -86,13 +94,19 @@ void SingleArrowComponent::trigger(int sender) {
         banner.setupLeft();
         animation.animateSendingCharacterInRight(_distance, banner, hide);
     }
-    // Its foot on the stage's bottom edge, over the cannon's machinery for a moment, so that no bubble of the field
-    // goes behind it; one that comes while another crosses rides above it, as far as the field lets it.
+    // Its foot on the rank badge and the clock, over the cannon's machinery for a moment, so that neither the time
+    // nor the place, nor a bubble of the field, goes behind it; one that comes while another crosses rides above it,
+    // as far as the field lets it.
     const scene::Rect box = banner.bounds();
-    const double lowest = app::Config::stageHeight() - box.height;
+    const double lowest = footTop() - box.height;
     const double stacked = lowest - (box.height - BANNER_OVERLAP) * static_cast<double>(crossing);
     banner.setY(std::max(stacked, fieldBottom()) + banner.y() - box.y);
     banner.setVisible(true);
+}
+
+double SingleArrowComponent::footTop() const {
+    const double clockTop = app::Config::stageHeight() - gameScreen().simTexturePage()["clock_bg"]->height();
+    return std::min(clockTop, LargeSimComponent::RANK_BADGE_Y);
 }
 
 double SingleArrowComponent::fieldBottom() const {

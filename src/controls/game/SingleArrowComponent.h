@@ -15,11 +15,13 @@ class CharacterSendBox;
 class SingleArrowComponent : public GameScreenComponent {
 public:
     static constexpr double RAIL_GAP = 21;
-    /// Small enough for the band below the field that the bubbles can reach.
+    /// At most; smaller where the band between the field that the bubbles can reach and the stage's foot is lower.
     static constexpr double BANNER_SCALE = 0.65;
 
     /// The lowest that a bubble of the local board can reach, on the stage.
     double fieldBottom() const;
+    /// The top of the stage's foot, where the rank badge and the clock stand, which a banner keeps above.
+    double footTop() const;
 
     SingleArrowComponent(GameScreenHost& gameScreen, int simId);
     ~SingleArrowComponent() override;
@@ -30,9 +32,10 @@ public:
 
     const std::vector<std::shared_ptr<CharacterSendBox>>& characters() const { return _characters; }
 
-private:
+    /// Sends the sender's banner across, unless it is crossing already: what a delivery of bubbles from them does.
     void trigger(int sender);
 
+private:
     int _simId;
     double _distance = 0;
     std::shared_ptr<display::Sprite> _singleArrowContainer;

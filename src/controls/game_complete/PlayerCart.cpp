@@ -23,11 +23,17 @@ constexpr double PLATE_RISE = -16;
 /// Before that it waits down in the tub, behind the front.
 constexpr double PLATE_REST = 24;
 constexpr double PLATE_RISE_TIME = 1;
-/// On a cart this narrow the figure is shrunk to stay within its cart, and the plate with it.
+/// On a cart this narrow the figure is shrunk to stay within its cart's share of the row.
 constexpr double NARROW_CART = 60;
-constexpr double NARROW_FIGURE_SCALE = 0.85;
-constexpr double NARROW_PLATE_SCALE = 0.8;
+constexpr double NARROW_FIGURE_SCALE = 0.8;
 constexpr double PLATE_INSET = 4;
+/// A narrow cart has no room beside its rider's face, so its plate is pinned in front of the tub's left corner, on
+/// the rim and the bunting below the face, in a size that leaves the name's face free: this far out to the left,
+/// within the cart's half of the gap to its neighbour, and down from the cockpit's top.
+constexpr double PINNED_PLATE_X = -5;
+constexpr double PINNED_PLATE_Y = 6;
+constexpr double PINNED_PLATE_SCALE = 0.7;
+constexpr double PLATE_POP_TIME = 0.4;
 /// Down to here the figure is hidden by the front of the tub.
 constexpr double FIGURE_SINK = 44;
 /// The firework bursts this far below the cockpit's top.
@@ -80,12 +86,21 @@ PlayerCart::PlayerCart(const display::PageAsset& boardPage, const scene::Texture
     _character->setTexture(characterAtlas);
     placeCharacter();
 
-    _rankPlate = addTo<display::Sprite>(*_container);
-    _rankPlate->add<display::Image>(boardPage["rank_back"]);
+    _rankPlate = make<display::Sprite>();
+    // A pinned plate is the medal alone, without its post, which would stand over the bunting.
+    if (!pinsPlate()) {
+        _rankPlate->add<display::Image>(boardPage["rank_back"]);
+    }
     _rankText = _rankPlate->add<display::Image>(boardPage["blank"]);
-    placeRankPlate();
 
+    if (!pinsPlate()) {
+        janitor().addChild(*_container, _rankPlate);
+    }
     _cockpitFront = addHalves(boardPage, "front");
+    if (pinsPlate()) {
+        janitor().addChild(*_container, _rankPlate);
+    }
+    placeRankPlate();
     // Measured before a ray or a name can make the container look taller.
     _containerHeight = _container->height();
     setForcedSize(width, _containerHeight);
@@ -110,24 +125,49 @@ std::shared_ptr<display::Sprite> PlayerCart::addHalves(const display::PageAsset&
     return halves;
 }
 
+bool PlayerCart::pinsPlate() const {
+    return _width <= NARROW_CART;
+}
+
 void PlayerCart::placeCharacter() {
-    const bool narrow = _width <= NARROW_CART;
+    const bool narrow = pinsPlate();
     if (narrow) {
         _character->setScale(NARROW_FIGURE_SCALE);
     }
     const scene::Rect figure = _character->bounds();
-    // The figure stands right of the plate, or, on a narrow cart, toward the right end behind it.
-    const double centre = narrow ? _width * 0.62 : _width * 0.6;
+    // The figure stands right of the plate, or, on a narrow cart, in the middle, where it keeps clear of the
+    // neighbours' wires and riders.
+    const double centre = narrow ? _width * 0.5 : _width * 0.6;
     _character->setX(std::round(_character->x() + centre - (figure.x + figure.width / 2)));
     _character->setY(std::round(_character->y() + _cockpitY + FIGURE_SINK - figure.bottom()));
 }
 
 void PlayerCart::placeRankPlate() {
-    if (_width <= NARROW_CART) {
-        _rankPlate->setScale(NARROW_PLATE_SCALE);
+    if (pinsPlate()) {
+        // It pops up once the cart stops.
+        _rankPlate->setScale(0);
+        _rankPlate->setVisible(false);
+        _rankPlate->setPosition(PINNED_PLATE_X, _cockpitY + PINNED_PLATE_Y);
+        return;
     }
     _rankPlate->setX(PLATE_INSET);
     _rankPlate->setY(_cockpitY + PLATE_REST);
+}
+
+void PlayerCart::showRankPlate() {
+    if (!pinsPlate()) {
+        tween(_plateRise, *_rankPlate, PLATE_RISE_TIME, scene::ease::out)
+            .animate(scene::property::Y, _cockpitY + PLATE_RISE);
+        return;
+    }
+    // Grows from the middle of its medal.
+    const double middle = _rankText->width() * PINNED_PLATE_SCALE / 2;
+    _rankPlate->setVisible(true);
+    _rankPlate->setPosition(PINNED_PLATE_X + middle, _cockpitY + PINNED_PLATE_Y + middle);
+    tween(_plateRise, *_rankPlate, PLATE_POP_TIME, scene::ease::outBack)
+        .scaleTo(PINNED_PLATE_SCALE)
+        .animate(scene::property::X, PINNED_PLATE_X)
+        .animate(scene::property::Y, _cockpitY + PINNED_PLATE_Y);
 }
 
 scene::Rect PlayerCart::namePlate() const {
@@ -153,8 +193,7 @@ void PlayerCart::endRide(const RideEnd& onEnd) {
         return;
     }
     if (_rank >= 0) {
-        tween(_plateRise, *_rankPlate, PLATE_RISE_TIME, scene::ease::out)
-            .animate(scene::property::Y, _cockpitY + PLATE_RISE);
+        showRankPlate();
     }
     if (_ray) {
         _ray->trigger(0);
@@ -188,6 +227,12 @@ void PlayerCart::setRank(int rank) {
     if (const scene::TexturePtr plate = _page.get()->getTexture("rank_" + std::to_string(rank + 1))) {
         _rankText->setTexture(plate);
         _rankText->fitToTexture();
+        if (pinsPlate()) {
+            // The medal fills the square top of its picture; below it the post would have stood.
+            const double side = plate->width();
+            _rankText->shape().setTexRect({0, 0, 1, side / plate->height()});
+            _rankText->resize(side, side);
+        }
     }
 }
 

@@ -80,7 +80,10 @@ private:
     std::shared_ptr<zintar::display::Sprite> addHalves(const zintar::display::PageAsset& boardPage,
                                                        std::string_view layer);
     void placeCharacter();
+    /// Whether the plate is pinned over the tub's corner rather than rising behind the rider's side.
+    bool pinsPlate() const;
     void placeRankPlate();
+    void showRankPlate();
     void endRide(const RideEnd& onEnd);
     void layOutName(const std::string& displayName);
     void setPortraitName(const std::string& displayName, const scene::Rect& plate);

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace views {
 
@@ -34,6 +35,9 @@ constexpr double GEAR_INSET_Y = 4;
 constexpr double TABLE_SIDE_ROOM = 38;
 constexpr int TABLE_FONT_SIZE = 23;
 constexpr std::size_t NAME_COLUMN = 1;
+/// Placing, name, climb and bubbles: the longest names of the cast fit theirs whole, clear of the climbs, and four
+/// figures of bubbles fit theirs.
+constexpr std::array<int, 4> TABLE_COLUMNS{20, 145, 48, 72};
 /// Small enough for every header to fit its column whole, and to stand apart from its neighbour's.
 constexpr int TABLE_HEADER_FONT_SIZE = 17;
 /// The table's rows start this far below the top of its panel.
@@ -51,6 +55,8 @@ constexpr double TITLE_FONT_SIZE = 28;
 /// stands: its middle this far above the stage's bottom edge, in a size that the boards have room for.
 constexpr double CONTINUE_RISE = 15;
 constexpr double CONTINUE_SIZE = 24;
+/// On the brown boards a paler prompt would read grey.
+constexpr double CONTINUE_LOWEST_ALPHA = 0.8;
 
 /// Below the screen, where the stage comes from and goes.
 constexpr double OFF_STAGE = 100;
@@ -172,6 +178,7 @@ void GameCompleteScreen::onLoadComplete() {
 
     _continueText = add<controls::ContinueText>();
     _continueText->setFontSize(CONTINUE_SIZE);
+    _continueText->setLowestAlpha(CONTINUE_LOWEST_ALPHA);
     _continueText->setPosition(std::round((width - controls::ContinueText::WIDTH) / 2),
                                std::round(height - CONTINUE_RISE - controls::ContinueText::HEIGHT / 2));
 
@@ -348,9 +355,11 @@ void GameCompleteScreen::showStats(const app::Standings& standings, const Player
     // With a single cart there is no step between ranks.
     const double step = _playerCount > 1 ? span / (_playerCount - 1) : 0;
 
-    _table = _tableContainer->add<display::SimpleTable>(TABLE_FONT_SIZE, std::vector<int>{20, 135, 45, 80});
+    _table = _tableContainer->add<display::SimpleTable>(TABLE_FONT_SIZE,
+                                                        std::vector<int>(TABLE_COLUMNS.begin(), TABLE_COLUMNS.end()));
     _table->setHeaderFontSize(TABLE_HEADER_FONT_SIZE);
-    _table->setPosition(std::round((_bg->width() - 280) / 2), TABLE_TOP);
+    const int tableWidth = std::accumulate(TABLE_COLUMNS.begin(), TABLE_COLUMNS.end(), 0);
+    _table->setPosition(std::round((_bg->width() - tableWidth) / 2), TABLE_TOP);
     _table->addRow(nullptr, {Locale::text(TEXT_RANK_HEADER), "", Locale::text(TEXT_HEIGHT_HEADER),
                              Locale::text(TEXT_BUBBLES_HEADER)});
 
@@ -372,6 +381,8 @@ void GameCompleteScreen::showStats(const app::Standings& standings, const Player
                 setTitle(Locale::text(TEXT_FIRST_PLACE + r));
             }
             cart->addRay(_page);
+            // The light shines from behind every cart, not over the rivals beside it.
+            _pillarContainer->setChildIndex(*cart, 0);
             _delayShowResultTable = cart->time();
         }
         placeInSlot(*cart);

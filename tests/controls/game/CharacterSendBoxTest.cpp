@@ -26,7 +26,7 @@ TEST_F(CharacterSendBoxTest, LaysTheSwooshOutUnderTheFigureAndStartsHiddenFacing
     EXPECT_FALSE(banner->visible());
     EXPECT_FALSE(banner->isRight());
     const double figureHeight = banner->character().height();
-    EXPECT_EQ(banner->bg()->y(), figureHeight - 70 - 25);
+    EXPECT_EQ(banner->bg()->y(), figureHeight - 70 - 8);
     EXPECT_EQ(banner->bg()->height(), 70);
     EXPECT_EQ(banner->bg()->scaleX(), -1);
     EXPECT_EQ(banner->bg()->x(), 300);

@@ -200,7 +200,7 @@ TEST_F(PortraitCartTest, ANameIsSplitAtItsFirstBlankAndASecondNameReusesTheLines
     EXPECT_LE(two.y() + two.height(), plate.bottom()) << "the names stay on the front";
 }
 
-TEST_F(PortraitCartTest, ARankedRideEndsWithThePlateUpTheRayOnAndTheFireworkCalled) {
+TEST_F(PortraitCartTest, ARankedRideEndsWithThePlatePinnedTheRayOnAndTheFireworkCalled) {
     auto cart = std::make_shared<PlayerCart>(boardPage(), *atlas, 1001, 60);
     cart->setX(200);
     cart->setRank(2);
@@ -231,11 +231,14 @@ TEST_F(PortraitCartTest, ARankedRideEndsWithThePlateUpTheRayOnAndTheFireworkCall
     EXPECT_TRUE(cart->ray()->visible());
     EXPECT_EQ(cart->character().face()->currentAnimation(), "happy1");
     driver.run(1.1);
+    // A narrow cart has no room beside the rider's face: the medal is pinned on the tub's corner, below the face.
     const scene::Rect plate = cart->rankPlate().bounds();
-    EXPECT_LT(plate.y, cart->cockpitY()) << "risen";
-    EXPECT_LE(plate.bottom(), cart->namePlate().y) << "standing on the rim, clear of the name";
-    EXPECT_GE(plate.x, 0);
-    EXPECT_LE(plate.right(), 60) << "within its cart";
+    EXPECT_TRUE(cart->rankPlate().visible());
+    EXPECT_GT(plate.width, 20) << "grown";
+    EXPECT_GE(plate.y, cart->cockpitY()) << "below the face";
+    EXPECT_LE(plate.bottom(), cart->namePlate().y) << "on the rim, clear of the name";
+    EXPECT_GE(plate.x, -5) << "within its half of the gap to the next cart";
+    EXPECT_LE(plate.right(), 60) << "and on its own cart";
 
     // The pulleys turn with the ride, against each other.
     cart->update(0);
