@@ -29,7 +29,13 @@ std::string DynamicTexturePage::SubPage::descriptionPath() const {
 }
 
 std::vector<AtlasRegion> DynamicTexturePage::SubPage::regions() const {
-    return scene::parseAtlas(platform::asText(*xml->data<platform::Bytes>()), descriptionPath());
+    std::vector<AtlasRegion> regions =
+        scene::parseAtlas(platform::asText(*xml->data<platform::Bytes>()), descriptionPath());
+    // Only the page's own picture is loaded and copied, so a region on a further one would show the wrong pixels.
+    if (std::ranges::any_of(regions, [](const AtlasRegion& region) { return region.picture != 0; })) {
+        throw util::Error("Page '" + descriptionPath() + "' is more than one picture, which a composed page cannot be");
+    }
+    return regions;
 }
 
 const platform::Bitmap& DynamicTexturePage::SubPage::picture() const {

@@ -1,34 +1,16 @@
 // Where one stop's ground melts into the next, the trail and the grass go on without a step.
 
+#include "content/BakedPage.h"
 #include "content/ShippedConfig.h"
-#include "desktop/media/PngCodec.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
-#include <iterator>
-#include <map>
-#include <regex>
 
 namespace {
 
-/// The baked page of the grounds, with the corner of each frame.
+/// The baked page of the grounds.
 struct MapGroundContent : support::ShippedConfig {
-    MapGroundContent() {
-        const std::filesystem::path png = baked("assets/texture_pages/map/3.png");
-        std::ifstream in(png, std::ios::binary);
-        const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
-        page = desktop::decodePng(bytes, png.string());
-        std::ifstream atlas(baked("assets/texture_pages/map/3.xml"));
-        const std::string xml{std::istreambuf_iterator<char>(atlas), {}};
-        const std::regex frame(R"re(name="(\w+)" x="(\d+)" y="(\d+)")re");
-        for (auto match = std::sregex_iterator(xml.begin(), xml.end(), frame); match != std::sregex_iterator();
-             ++match) {
-            corners[(*match)[1]] = {std::stoi((*match)[2]), std::stoi((*match)[3])};
-        }
-    }
-
     // In a ground frame, x 700 and y 40 are the stop's middle and the landmark's foot.
     static constexpr int MIDDLE = 700;
     static constexpr int FOOT = 40;
@@ -38,10 +20,7 @@ struct MapGroundContent : support::ShippedConfig {
 
     static double luminance(platform::Rgba pixel) { return 0.3 * pixel.r + 0.59 * pixel.g + 0.11 * pixel.b; }
 
-    platform::Rgba at(const std::string& ground, int x, int y) const {
-        const auto& [left, top] = corners.at(ground);
-        return page.at(left + MIDDLE + x, top + FOOT + y);
-    }
+    platform::Rgba at(const std::string& ground, int x, int y) const { return page.at(ground, MIDDLE + x, FOOT + y); }
 
     /// The row of the darkest line between the two heights: the trail's drawn edge.
     int edge(const std::string& ground, int x, int from, int to) const {
@@ -63,8 +42,7 @@ struct MapGroundContent : support::ShippedConfig {
         return sum / 86;
     }
 
-    platform::Bitmap page;
-    std::map<std::string, std::pair<int, int>, std::less<>> corners;
+    support::BakedPage page{baked("assets/texture_pages/map/3.png")};
 };
 
 TEST_F(MapGroundContent, TheTrailGoesOnWithoutAStepWhereOneGroundMeltsIntoTheNext) {
@@ -76,7 +54,7 @@ TEST_F(MapGroundContent, TheTrailGoesOnWithoutAStepWhereOneGroundMeltsIntoTheNex
     for (const Join& join : {Join{"meadow_ground", "meadow_ground"}, Join{"meadow_ground", "windmill_ground"},
                              Join{"canyon_ground", "caves_ground"}, Join{"caves_ground", "pass_ground"}}) {
         SCOPED_TRACE(join.before + " into " + join.after);
-        ASSERT_TRUE(corners.contains(join.before) && corners.contains(join.after));
+        ASSERT_TRUE(page.regions.contains(join.before) && page.regions.contains(join.after));
         // Inside the band, where both show.
         for (int x = MELT + 5; x <= MELT + 30; x += 5) {
             SCOPED_TRACE(x);

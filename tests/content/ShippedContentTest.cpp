@@ -1,6 +1,7 @@
 #include "content/ShippedConfig.h"
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -71,6 +72,32 @@ TEST_F(ShippedContent, EveryFileThatTheConfigurationNamesIsBaked) {
             }
         }
     }
+}
+
+TEST_F(ShippedContent, EveryBakedPictureFitsTheSmallestTextureOfTheDriversThatTheGameTakes) {
+    constexpr std::uint32_t SMALLEST_LARGEST_TEXTURE = 2048;
+    int pictures = 0;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(baked("assets"))) {
+        if (file.path().extension() != ".png") {
+            continue;
+        }
+        ++pictures;
+        // The width and the height are the first fields of the header, big-endian after the signature.
+        std::ifstream in(file.path(), std::ios::binary);
+        std::array<unsigned char, 24> head{};
+        in.read(reinterpret_cast<char*>(head.data()), head.size());
+        const auto field = [&](std::size_t at) {
+            std::uint32_t value = 0;
+            for (std::size_t i = at; i < at + 4; ++i) {
+                value = value << 8 | head[i];
+            }
+            return value;
+        };
+        ASSERT_TRUE(in) << file.path();
+        EXPECT_LE(std::max(field(16), field(20)), SMALLEST_LARGEST_TEXTURE)
+            << file.path().lexically_relative(baked("assets")) << " is " << field(16) << " x " << field(20);
+    }
+    EXPECT_GT(pictures, 50);
 }
 
 TEST_F(ShippedContent, EveryLookAndItemThatARaceNamesExists) {

@@ -3,12 +3,14 @@
 #include "contexts/LoadingSplashComponent.h"
 #include "contexts/SharedContext.h"
 #include "controls/PushButton.h"
+#include "display/ParallaxDescription.h"
 #include "models/Models.h"
 #include "models/game_modes/GameMode.h"
 #include "models/game_modes/PuzzleMode.h"
 #include "scene/BitmapFont.h"
 #include "shell/App.h"
 #include "support/game/GameDriver.h"
+#include "views/options/OptionsScreen.h"
 #include "views/shell/BackdropScreen.h"
 #include "views/shell/CreditsScreen.h"
 #include "views/shell/MessageBoxScreen.h"
@@ -138,6 +140,61 @@ TEST_P(TitleLook, ThePromptStandsOnAPlateOfItsOwn) {
     EXPECT_TRUE(title.promptPlate().visible());
     EXPECT_EQ(title.promptPlate().alpha(), 1) << "steady while the words pulse";
     game.snap("title");
+}
+
+TEST_P(TitleLook, TheSkyShowsAWholeSunAndAirshipClearOfTheTitle) {
+    GameDriver game({.device = GetParam()});
+    game.waitForScreen("title");
+    game.waitUntil([] { return app::App::instance()->assetManager().allLoaded(); }, "the start-up's loads");
+    game.run(2);
+    const auto& title = dynamic_cast<views::TitleScreen&>(*game.context().getScreen("title"));
+    const auto& options = dynamic_cast<views::OptionsScreen&>(*game.context().getScreen("options"));
+    const scene::Rect stage{0, 0, app::Config::stageWidth(), app::Config::stageHeight()};
+    const std::pair<const char*, scene::Rect> titleParts[] = {
+        {"logo", title.logo().getBounds(nullptr)},
+        {"prompt plate", title.promptPlate().getBounds(nullptr)},
+        {"options gear", options.gear().getBounds(nullptr)},
+    };
+
+    // The layers are told apart by where the description puts them.
+    const auto description = zintar::display::ParallaxDescription::read(
+        app::Config::at(app::Config::isPortraitMode() ? "background_portrait" : "background"));
+    const auto imageOf = [&](const zintar::display::ParallaxSprite& layer) -> std::string {
+        for (const auto& entry : description.layers) {
+            if (!entry.container && !entry.loop && entry.x == layer.baseX && entry.y == layer.baseY &&
+                entry.speed == layer.speed) {
+                return entry.image;
+            }
+        }
+        return {};
+    };
+
+    auto& map = dynamic_cast<views::BackdropScreen&>(*game.context().getScreen("backdrop")).parallaxMap();
+    int suns = 0;
+    int airships = 0;
+    for (std::size_t i = 0; i < map.childCount(); ++i) {
+        const auto* layer = dynamic_cast<const zintar::display::ParallaxSprite*>(map.childAt(i).get());
+        const std::string image = layer ? imageOf(*layer) : "";
+        if (image != "sun" && !image.ends_with("airship") && !image.ends_with("balloon")) {
+            continue;
+        }
+        scene::Rect shown = layer->getBounds(nullptr);
+        if (image == "sun") {
+            // The rays reach 0.3 of the frame from its middle; beyond them is the glow, which may fade off the edge.
+            shown = shown.inflated(-0.2 * shown.width);
+        }
+        if (!support::overlap(stage, shown)) {
+            continue;
+        }
+        suns += image == "sun";
+        airships += image.ends_with("airship");
+        EXPECT_TRUE(support::inside(stage, shown)) << image << " is cut at the edge of the stage";
+        for (const auto& [part, bounds] : titleParts) {
+            EXPECT_FALSE(support::overlap(shown, bounds)) << image << " stands on the " << part;
+        }
+    }
+    EXPECT_EQ(suns, 1);
+    EXPECT_GE(airships, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, TitleLook, testing::Values(Device::Desktop, Device::Phone, Device::Tablet),

@@ -1,6 +1,7 @@
 #include "display/DisplayFixture.h"
 #include "foundation/sound/Sound.h"
 #include "scene/BitmapFont.h"
+#include "scene/Image.h"
 #include "support/host/Errors.h"
 
 #include <gmock/gmock.h>
@@ -96,6 +97,30 @@ TEST_F(AssetLoadersTest, ATextureOrAPageEndsItsLoadOnlyOnceItHasArrivedOnTheGpu)
     EXPECT_LT(loadedAt[0], loadedAt[2]) << "one picture a frame";
 }
 
+TEST_F(AssetLoadersTest, APageOfSeveralPicturesEndsItsLoadOnceAllHaveArrived) {
+    media.desktop().gpu().useUploadContext(nullptr, false, 1);
+    putStripes("sub/split_2.png", {0x00FF00});
+    putStripes("sub/split_3.png", {0xFFFF00});
+    putStripes("sub/split.png", {0xFF0000, 0x0000FF});
+    host.files().put("sub/split.xml", R"(<TextureAtlas><SubTexture name="blue" x="10" y="0" width="10" height="10"/>
+        <Page imagePath="split_2.png"><SubTexture name="green" x="0" y="0" width="10" height="10"/></Page>
+        <Page imagePath="split_3.png"><SubTexture name="yellow" x="0" y="0" width="10" height="10"/></Page>
+        </TextureAtlas>)");
+    const auto page = load("texturepage:sub/split.png");
+    const auto& atlas = *page->data<scene::TextureAtlas>();
+    std::vector<std::shared_ptr<scene::TexturePage>> pictures;
+    for (const char* name : {"blue", "green", "yellow"}) {
+        ASSERT_NE(atlas.getTexture(name), nullptr) << name;
+        pictures.push_back(atlas.getTexture(name)->page());
+        EXPECT_TRUE(pictures.back()->arrived()) << name;
+    }
+    EXPECT_NE(pictures[0], pictures[1]);
+    EXPECT_NE(pictures[1], pictures[2]);
+    stage.emplaceChild<scene::Image>(atlas.getTexture("green"));
+    stage.emplaceChild<scene::Image>(atlas.getTexture("yellow"))->setX(10);
+    EXPECT_EQ(row(5, {5, 15}), (std::vector<scene::Colour>{0x00FF00, 0xFFFF00}));
+}
+
 TEST_F(AssetLoadersTest, ADisposedFontIsNoLongerKnownByItsName) {
     const auto font = load("bmfont:font.png");
     ASSERT_NE(scene::BitmapFont::find("loaded"), nullptr);
@@ -119,6 +144,8 @@ protected:
         putStripes("bad.png", {0xFFFFFF});
         host.files().put("bad.xml", "<TextureAtlas><SubTexture");
         host.files().put("bad.fnt", "<font><chars>");
+        putStripes("half.png", {0xFFFFFF});
+        host.files().put("half.xml", R"(<TextureAtlas><Page imagePath="half_2.png"/></TextureAtlas>)");
         putStripes("outside.png", {0xFFFFFF});
         host.files().put("outside.xml", R"(<TextureAtlas><SubTexture name="x" x="5" y="0" width="10" height="10"/>
             </TextureAtlas>)");
@@ -134,6 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(BrokenFile{"image:nowhere.png", "'nowhere.png'"}, BrokenFile{"texture:broken.png", "broken.png"},
                     BrokenFile{"texturepage:lost.png", "'lost.xml'"}, BrokenFile{"texturepage:bad.png", "bad.xml"},
                     BrokenFile{"texturepage:outside.png", "outside.xml"},
+                    BrokenFile{"texturepage:half.png", "'half_2.png'"},
                     BrokenFile{"bmfont:nowhere.png", "'nowhere.png'"}, BrokenFile{"bmfont:lost.png", "'lost.fnt'"},
                     BrokenFile{"bmfont:bad.png", "bad.fnt"}, BrokenFile{"sound:broken.wav", "broken.wav"},
                     BrokenFile{"sound:nowhere.wav", "'nowhere.wav'"}));

@@ -320,6 +320,17 @@ TEST_F(DrawingTest, AContextThatCannotBeMadeAgainIsToldOnceAndDrawsNothingUntilO
     EXPECT_EQ(told.size(), 1U);
 }
 
+TEST_F(DrawingTest, ARegionOfAFurtherPictureDrawsFromThatPicture) {
+    constexpr const char* xml =
+        R"(<TextureAtlas imagePath="p.png"><SubTexture name="red" x="0" y="0" width="5" height="5"/>
+        <Page imagePath="p_2.png"><SubTexture name="blue" x="5" y="0" width="5" height="5"/></Page></TextureAtlas>)";
+    EXPECT_EQ(morePictures(xml, "p.xml"), std::vector<std::string>{"p_2.png"});
+    const TextureAtlas atlas({solidTexture(10, 10, RED), solidTexture(10, 10, BLUE)}, xml, "p.xml");
+    stage.emplaceChild<Image>(atlas.getTexture("red"));
+    stage.emplaceChild<Image>(atlas.getTexture("blue"))->setX(10);
+    expectPixels({{2, 2, RED}, {12, 2, BLUE}, {17, 2, BLACK}});
+}
+
 TEST_F(DrawingTest, ABadAtlasNamesItsFile) {
     EXPECT_EQ(makeAtlas().getTexture("missing"), nullptr);
     for (const char* xml :
@@ -327,6 +338,18 @@ TEST_F(DrawingTest, ABadAtlasNamesItsFile) {
           R"(<TextureAtlas><SubTexture name="a" x="1" y="0" width="4" height="4"/></TextureAtlas>)"}) {
         const auto load = [&] { TextureAtlas(solidTexture(4, 4), xml, "ui.xml"); };
         EXPECT_TRUE(support::errorOf(load).starts_with("ui.xml: ")) << xml;
+    }
+    const auto onMissingPicture = [] {
+        TextureAtlas(solidTexture(4, 4),
+                     R"(<TextureAtlas><Page imagePath="b.png"><SubTexture name="a" x="0" y="0" width="4" height="4"/>
+                        </Page></TextureAtlas>)",
+                     "ui.xml");
+    };
+    EXPECT_NE(support::errorOf(onMissingPicture).find("missing"), std::string::npos);
+    // A further picture lies beside the atlas, never elsewhere.
+    for (const char* name : {"", "../b.png", "sub/b.png"}) {
+        const std::string xml = std::string("<TextureAtlas><Page imagePath=\"") + name + "\"/></TextureAtlas>";
+        EXPECT_TRUE(support::errorOf([&] { morePictures(xml, "ui.xml"); }).starts_with("ui.xml: ")) << name;
     }
 }
 

@@ -1,9 +1,13 @@
 #include "Workshop.h"
 #include "bake/art/ArtJobs.h"
 #include "bake/art/ArtReader.h"
+#include "bake/art/Packer.h"
 
+#include <fmt/format.h>
 #include <png.h>
 #include <pugixml.hpp>
+
+#include <set>
 
 namespace bake {
 namespace {
@@ -11,22 +15,25 @@ namespace {
 using testing::IsEmpty;
 
 constexpr std::uint32_t RED = 0xFFFF0000;
+constexpr std::uint32_t GREEN = 0xFF00FF00;
 constexpr std::uint32_t BLUE = 0xFF0000FF;
 
 /// A baked PNG and the XML beside it.
 class BakedPage {
 public:
-    explicit BakedPage(const Path& png, std::string_view extension = ".xml") {
+    /// The description is the ".xml" beside the picture unless it is given.
+    explicit BakedPage(const Path& png, const Path& description = {}) {
         png_image image{.version = PNG_IMAGE_VERSION};
         EXPECT_TRUE(png_image_begin_read_from_file(&image, png.c_str())) << png;
         image.format = PNG_FORMAT_BGRA;
         size = {static_cast<int>(image.width), static_cast<int>(image.height)};
         _pixels.resize(std::size_t{image.width} * image.height);
         EXPECT_TRUE(png_image_finish_read(&image, nullptr, _pixels.data(), 0, nullptr));
-        EXPECT_TRUE(_xml.load_file(withExtension(png, extension).c_str()));
+        EXPECT_TRUE(_xml.load_file((description.empty() ? withExtension(png, ".xml") : description).c_str()));
     }
 
     int number(const std::string& xpath) const { return _xml.select_node(xpath.c_str()).attribute().as_int(); }
+    const pugi::xml_document& description() const { return _xml; }
 
     std::vector<int> numbers(const std::string& frame, std::initializer_list<const char*> attributes) const {
         std::vector<int> values;
@@ -125,6 +132,93 @@ TEST_F(ArtBaking, GivesEachUseOfADefineItsOwnIds) {
     EXPECT_EQ(page.pixel("f", 3, 0), BLUE);
 }
 
+TEST(Packer, SpreadsBoxesOverPagesThatATextureTakesWithNoneOverlapping) {
+    const auto many = [](int count, Size box) { return std::vector<Size>(count, box); };
+    struct Case {
+        std::vector<Size> boxes;
+        std::size_t together;
+        std::size_t pages;
+    };
+    std::vector<Size> mixed;
+    for (int i = 0; i < 60; ++i) {
+        mixed.push_back({40 + i * 7 % 300, 30 + i * 13 % 500});
+    }
+    mixed.insert(mixed.end(), 3, {1500, 1100});
+    const Case cases[] = {
+        {many(3, {1500, 1100}), 0, 3},  {many(400, {200, 150}), 0, 4}, {many(4, {2040, 10}), 0, 1}, {mixed, 2, 3},
+        {{{2044, 2044}, {8, 8}}, 1, 2},
+    };
+    for (const auto& [boxes, together, pages] : cases) {
+        const auto spread = packOnPages(boxes, together);
+        ASSERT_TRUE(spread) << boxes.size() << " boxes";
+        EXPECT_EQ(spread->pages.size(), pages) << boxes.size() << " boxes";
+        for (const Size page : spread->pages) {
+            EXPECT_LE(std::max(page.width, page.height), MAX_PAGE_SIDE);
+        }
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            const Point at = spread->corners[i];
+            const Size page = spread->pages.at(spread->pageOf[i]);
+            EXPECT_TRUE(at.x >= PADDING && at.y >= PADDING && at.x + boxes[i].width <= page.width &&
+                        at.y + boxes[i].height <= page.height)
+                << "box " << i << " leaves its page";
+            EXPECT_TRUE(i >= together || spread->pageOf[i] == 0) << "box " << i << " left the first page";
+            for (std::size_t k = 0; k < i; ++k) {
+                const Point other = spread->corners[k];
+                const bool apart =
+                    at.x >= other.x + boxes[k].width + 2 * PADDING || other.x >= at.x + boxes[i].width + 2 * PADDING ||
+                    at.y >= other.y + boxes[k].height + 2 * PADDING || other.y >= at.y + boxes[i].height + 2 * PADDING;
+                EXPECT_TRUE(spread->pageOf[i] != spread->pageOf[k] || apart) << "boxes " << k << " and " << i;
+            }
+        }
+    }
+    // Kept by group where every group fits a page, though sharing by area alone would mix them.
+    const std::vector<std::size_t> groups{0, 0, 1, 1, 0, 1};
+    const auto grouped = packOnPages(many(6, {1000, 1000}), 0, groups);
+    ASSERT_TRUE(grouped);
+    EXPECT_EQ(grouped->pages.size(), 2U);
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+        EXPECT_EQ(grouped->pageOf[i], grouped->pageOf[groups[i] == 0 ? 0 : 2]) << "box " << i;
+    }
+    EXPECT_EQ(packOnPages(many(400, {200, 150}), 0, std::vector<std::size_t>(400, 7))->pages.size(), 4U)
+        << "a group larger than a page is spread";
+    EXPECT_FALSE(packOnPages({{2046, 8}}));
+    EXPECT_FALSE(packOnPages(many(2, {2000, 1500}), 2)) << "those that go together fit no page";
+}
+
+TEST_F(ArtBaking, SpreadsAPageTooLargeForATextureOverPicturesBesideIt) {
+    ASSERT_THAT(bake({R"(<page path="p.png" texels="1">
+                           <frame name="canvas" w="40" h="40" empty="true"/>
+                           <for var="i" in="0,1,2">
+                             <frame name="wall{i}" w="1500" h="1100"><rect width="1500" height="1100" fill="{pick('#F00,#00F,#0F0', i)}"/></frame>
+                           </for>
+                         </page>)"}),
+                IsEmpty());
+    const BakedPage first(asset("p.png"));
+    EXPECT_FALSE(first.description().select_node("/TextureAtlas/Page/SubTexture[@name='canvas']"))
+        << "a frame that the game draws into stays on the first picture";
+    const pugi::xpath_node_set further = first.description().select_nodes("/TextureAtlas/Page");
+    ASSERT_EQ(further.size(), 2U);
+    std::set<std::string> walls;
+    for (int picture = 0; picture < 3; ++picture) {
+        const std::string name = picture == 0 ? "p.png" : fmt::format("p_{}.png", picture + 1);
+        const BakedPage page(asset(name), asset("p.xml"));
+        EXPECT_LE(std::max(page.size.width, page.size.height), MAX_PAGE_SIDE) << name;
+        const pugi::xml_node holder =
+            picture == 0 ? first.description().child("TextureAtlas") : further[picture - 1].node();
+        EXPECT_EQ(std::string(holder.attribute("imagePath").value()), name);
+        for (const pugi::xml_node region : holder.children("SubTexture")) {
+            const std::string wall = region.attribute("name").value();
+            if (wall.starts_with("wall")) {
+                walls.insert(wall);
+                EXPECT_EQ(page.pixel(wall, 1499, 1099), (std::array{RED, BLUE, GREEN}).at(wall.back() - '0'))
+                    << wall << " on " << name;
+            }
+        }
+    }
+    EXPECT_EQ(walls, (std::set<std::string>{"wall0", "wall1", "wall2"}));
+    EXPECT_FALSE(exists(asset("p_4.png")));
+}
+
 TEST_F(ArtBaking, FailsOnWhatWouldComeOutWrong) {
     const auto inFrame = [](const std::string& drawing) {
         return "<page path='p.png' size='20 20'>\n<frame name='f' w='20' h='20'>\n" + drawing + "</frame></page>";
@@ -142,6 +236,8 @@ TEST_F(ArtBaking, FailsOnWhatWouldComeOutWrong) {
         {slots("name='a'"), "a.xml:2", "already drawn"},
         {slots("name='b' x='8' y='8'"), "a.xml:2", "overlaps a"},
         {slots("name='b' trimm='false'"), "a.xml:2", "trimm"},
+        {"<page path='p.png' texels='1'><frame name='f' w='2046' h='8'><rect width='2046' height='8'/></frame></page>",
+         "a.xml:1", "larger than the largest texture"},
     };
     for (const Fault& fault : faults) {
         fault.expectIn(bake({fault.source}));
@@ -166,7 +262,7 @@ TEST_F(ArtBaking, MakesAKernedFontOrSaysWhatIsMissing) {
                face + "' extra='" + extra + "'/>";
     };
     ASSERT_THAT(bake({font("Dosis:style=ExtraBold", "…")}), IsEmpty());
-    const BakedPage page(asset("f.png"), ".fnt");
+    const BakedPage page(asset("f.png"), asset("f.fnt"));
     EXPECT_LT(page.number("//kerning[@first=65 and @second=86]/@amount"), 0) << "AV";
     EXPECT_GT(page.number("//char[@id=8230]/@width"), page.number("//char[@id=46]/@width")) << "the ellipsis";
     EXPECT_NEAR(2 * page.number("//char[@id=72]/@yoffset") + page.number("//char[@id=72]/@height"), 72, 1)

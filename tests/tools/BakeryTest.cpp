@@ -40,6 +40,23 @@ TEST_F(Bakery, KeepsNothingOfAFailedJobAndGoesOnWithTheRest) {
     EXPECT_EQ(readFile(asset("a")), "whole");
 }
 
+TEST_F(Bakery, CopiesWhatAJobMakesBesideItsOutputsUnlessAnotherJobNamesIt) {
+    Job spreading = jobWriting("x/a", "1");
+    spreading.make = [](const Path& folder) {
+        writeFile(folder / "a", "1");
+        writeFile(folder / "a_2", "beside");
+    };
+    EXPECT_THAT(run({spreading}).errors, testing::IsEmpty());
+    EXPECT_EQ(readFile(asset("x/a_2")), "beside");
+
+    Fault{"", "a.xml:1", "x/a_2 is already made"}.expectIn(run({jobWriting("x/a_2", "own"), spreading}).errors);
+    EXPECT_EQ(readFile(asset("x/a_2")), "own");
+
+    run({spreading});
+    run({jobWriting("x/a", "2")});
+    EXPECT_FALSE(exists(asset("x/a_2"))) << "no job makes it any more";
+}
+
 TEST_F(Bakery, RefusesClashingAndEscapingOutputs) {
     EXPECT_THROW(run({jobWriting("a", "1"), jobWriting("a", "2")}), BakeError);
     EXPECT_THROW(run({jobWriting("x/../../a", "1")}), BakeError);

@@ -16,7 +16,8 @@ class TitleScreen : public zintar::display::AnimatableScreen {
 public:
     static constexpr scene::EventType<> TITLE_SCREEN_CLICKED{"title_screen.clicked"};
 
-    /// The pulsing prompt and the plate that it stands on; built on load.
+    /// The game's name, the pulsing prompt and the plate that it stands on; built on load.
+    const zintar::display::Image& logo() const { return *_logo; }
     const zintar::display::TextField& prompt() const { return *_prompt; }
     const zintar::display::controls::Window& promptPlate() const { return *_promptPlate; }
 

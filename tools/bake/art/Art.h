@@ -11,7 +11,8 @@
 namespace bake {
 
 inline constexpr double TEXELS_PER_POINT = 2;
-inline constexpr int MAX_PAGE_SIDE = 4096;
+/// The longest side of a texture that every GL ES 3.0 driver must take, and so the longest of a page.
+inline constexpr int MAX_PAGE_SIDE = 2048;
 
 struct Point {
     int x = 0;

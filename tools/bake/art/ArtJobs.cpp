@@ -34,14 +34,16 @@ Job pictureJob(const Path& path, const Page& page) {
 }
 
 Job pageJob(const Path& path, const Page& page) {
-    const auto make = [&page, name = path.filename()](const Path& folder) {
+    const auto make = [&page, name = path.filename().string()](const Path& folder) {
         std::vector<Bitmap> pictures;
         pictures.reserve(page.frames.size());
         for (const Frame& frame : page.frames) {
             pictures.push_back(renderFrame(frame));
         }
         const Atlas atlas(page, pictures);
-        atlas.bitmap().writePng(folder / name, page.texelsPerPoint);
+        for (std::size_t i = 0; i < atlas.bitmaps().size(); ++i) {
+            atlas.bitmaps()[i].writePng(folder / Atlas::pictureName(name, i), page.texelsPerPoint);
+        }
         writeFile(folder / withExtension(name, ".xml"), atlas.describe(name));
     };
     return {page.location, {path, withExtension(path, ".xml")}, recipeOf(page), make};

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <map>
 
 namespace bake {
 
@@ -36,9 +37,15 @@ Atlas::Atlas(const Page& page, const std::vector<Bitmap>& pictures) : _page(page
                                           : Rect{0, 0, frame.size.width, frame.size.height};
         _regions.push_back({addSprite(pictures[i].cropped(kept), frame), kept});
     }
-    _bitmap = Bitmap(packBelow(placeByHand()));
-    for (const auto& [pixels, frame, corner] : _sprites) {
-        _bitmap.paste(pixels, corner, frame->isTrimmed || frame->position ? 0 : PADDING);
+    // Pages of a given size, and those whose frames are placed by hand, are templates and their parts, which are
+    // composed at run time and so keep to one picture.
+    const bool spreads =
+        !page.size && std::ranges::none_of(page.frames, [](const Frame& frame) { return frame.position.has_value(); });
+    for (const Size size : spreads ? spreadOverPages() : std::vector{packBelow(placeByHand())}) {
+        _bitmaps.emplace_back(size);
+    }
+    for (const auto& [pixels, frame, corner, bitmap] : _sprites) {
+        _bitmaps[bitmap].paste(pixels, corner, frame->isTrimmed || frame->position ? 0 : PADDING);
     }
 }
 
@@ -100,11 +107,52 @@ Size Atlas::packBelow(Size taken) {
     return {std::max(taken.width, packing->size.width), taken.height + packing->size.height};
 }
 
-std::string Atlas::describe(const std::string& imageName) const {
-    std::string xml = fmt::format("<TextureAtlas imagePath=\"{}\" scale=\"{}\">\n", imageName, _page.texelsPerPoint);
+std::vector<Size> Atlas::spreadOverPages() {
+    // The frames that the game draws into all go on the first picture, so that drawing into them keeps to one texture.
+    std::vector<Sprite*> sprites;
+    for (Sprite& sprite : _sprites) {
+        sprites.push_back(&sprite);
+    }
+    std::ranges::stable_partition(sprites, [](const Sprite* sprite) { return sprite->frame->isMeantEmpty; });
+    std::vector<Size> boxes;
+    for (const Sprite* sprite : sprites) {
+        boxes.push_back(sprite->pixels.size());
+    }
+    const auto together = static_cast<std::size_t>(
+        std::ranges::count_if(sprites, [](const Sprite* sprite) { return sprite->frame->isMeantEmpty; }));
+    // The frames of one source file, which are mostly those of one screen or one piece of it, go on one picture.
+    std::map<std::string, std::size_t> files;
+    std::vector<std::size_t> groups;
+    for (const Sprite* sprite : sprites) {
+        groups.push_back(files.emplace(sprite->frame->location.file, files.size()).first->second);
+    }
+    const auto spread = packOnPages(boxes, together, groups);
+    if (!spread) {
+        throw BakeError(_page.location, fmt::format("a frame is larger than the largest texture, {} texels a side",
+                                                    MAX_PAGE_SIDE - 2 * PADDING));
+    }
+    for (std::size_t i = 0; i < sprites.size(); ++i) {
+        sprites[i]->corner = spread->corners[i];
+        sprites[i]->bitmap = spread->pageOf[i];
+    }
+    return spread->pages;
+}
+
+std::string Atlas::pictureName(const std::string& imageName, std::size_t index) {
+    if (index == 0) {
+        return imageName;
+    }
+    return withExtension(imageName, "").string() + fmt::format("_{}.png", index + 1);
+}
+
+std::string Atlas::describeBitmap(std::size_t bitmap) const {
+    std::string xml;
     for (std::size_t i = 0; i < _regions.size(); ++i) {
         const Frame& frame = _page.frames[i];
         const auto& [sprite, kept] = _regions[i];
+        if (_sprites[sprite].bitmap != bitmap) {
+            continue;
+        }
         const Point corner = _sprites[sprite].corner;
         xml += fmt::format(R"(  <SubTexture name="{}" x="{}" y="{}" width="{}" height="{}")", escapeXml(frame.name),
                            corner.x, corner.y, kept.width, kept.height);
@@ -113,6 +161,17 @@ std::string Atlas::describe(const std::string& imageName) const {
                                frame.size.width, frame.size.height);
         }
         xml += "/>\n";
+    }
+    return xml;
+}
+
+std::string Atlas::describe(const std::string& imageName) const {
+    std::string xml = fmt::format("<TextureAtlas imagePath=\"{}\" scale=\"{}\">\n", imageName, _page.texelsPerPoint);
+    xml += describeBitmap(0);
+    for (std::size_t bitmap = 1; bitmap < _bitmaps.size(); ++bitmap) {
+        xml += fmt::format("  <Page imagePath=\"{}\">\n", escapeXml(pictureName(imageName, bitmap)));
+        xml += describeBitmap(bitmap);
+        xml += "  </Page>\n";
     }
     return xml + "</TextureAtlas>\n";
 }

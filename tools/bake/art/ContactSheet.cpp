@@ -32,8 +32,9 @@ void addPage(ContactSheet& sheet, const std::string& path, const Page& page, dou
         std::string title = path;
         try {
             if (failures.empty()) {
-                const Size size = Atlas(page, baked).bitmap().size();
-                title += fmt::format(" ({} x {} texels)", size.width, size.height);
+                for (const Bitmap& picture : Atlas(page, baked).bitmaps()) {
+                    title += fmt::format(" ({} x {} texels)", picture.size().width, picture.size().height);
+                }
             }
         } catch (const BakeError& error) {
             errors.emplace_back(error.what());

@@ -2,6 +2,7 @@
 
 #include "bake/core/Parallel.h"
 
+#include <algorithm>
 #include <atomic>
 #include <map>
 #include <sstream>
@@ -52,7 +53,9 @@ void copyIfDifferent(const Path& from, const Path& to) {
 } // namespace
 
 BakeReport runJobs(const std::vector<Job>& jobs, const Cache& cache, const Path& assets) {
-    replaceManifest(assets, listOutputs(jobs));
+    Makers makers = listOutputs(jobs);
+    // The files that a job makes beside those it names, such as the further pictures of a large page.
+    std::vector<std::vector<std::pair<Path, Path>>> extras(jobs.size());
     std::atomic<int> made = 0;
     auto errors = inParallel(jobs.size(), [&](std::size_t index) {
         const Job& job = jobs[index];
@@ -61,7 +64,26 @@ BakeReport runJobs(const std::vector<Job>& jobs, const Cache& cache, const Path&
         for (const Path& output : job.outputs) {
             copyIfDifferent(entry.folder / output.filename(), assets / output);
         }
+        for (const std::filesystem::directory_entry& file : std::filesystem::directory_iterator(entry.folder)) {
+            const Path output = job.outputs.front().parent_path() / file.path().filename();
+            if (std::ranges::find(job.outputs, output) == job.outputs.end()) {
+                extras[index].emplace_back(file.path(), output);
+            }
+        }
     });
+    // Only once every job has named its files, so that none overwrites another's.
+    for (std::size_t index = 0; index < jobs.size(); ++index) {
+        for (const auto& [from, output] : extras[index]) {
+            if (const auto [first, isNew] = makers.emplace(output, jobs[index].source); !isNew) {
+                errors.push_back(
+                    BakeError(jobs[index].source, output.string() + " is already made at " + first->second.toString())
+                        .what());
+                continue;
+            }
+            copyIfDifferent(from, assets / output);
+        }
+    }
+    replaceManifest(assets, makers);
     return {made, std::move(errors)};
 }
 
