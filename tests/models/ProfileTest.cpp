@@ -64,6 +64,19 @@ protected:
         return std::ranges::any_of(world.store().records, [&](const auto& record) { return record.second == file; });
     }
 
+    /// Saves twice and expects `file` kept beside the new record once, the player told of it as `kind`, and the console
+    /// to say `what` "was set aside as" its name.
+    void expectSetAsideOnSave(const Bytes& file, Kind kind, std::string_view what) {
+        notices.clear();
+        Models::userProfile().forceSave();
+        Models::userProfile().forceSave();
+        EXPECT_TRUE(keepsACopyOf(file));
+        EXPECT_EQ(world.store().records.size(), 2U);
+        const std::string backup = std::prev(world.store().records.end())->first;
+        EXPECT_EQ(heard(), (std::vector<std::pair<Kind, std::string>>{{kind, backup}}));
+        EXPECT_TRUE(consoleSays(std::string(what) + " was set aside as " + backup));
+    }
+
     /// The kinds and places of the notices heard, and forgets them.
     std::vector<std::pair<Kind, std::string>> heard() {
         std::vector<std::pair<Kind, std::string>> kinds;
@@ -145,15 +158,7 @@ TEST_F(Profile, ARecordThatCannotBeUsedGivesTheDefaultsAndIsSetAside) {
         EXPECT_TRUE(consoleSays("Profile data failed to load: "));
         EXPECT_EQ(puzzle().coins(), 100);
         EXPECT_EQ(stored(), file) << "loading writes nothing";
-
-        notices.clear();
-        Models::userProfile().forceSave();
-        Models::userProfile().forceSave();
-        EXPECT_TRUE(keepsACopyOf(file));
-        EXPECT_EQ(world.store().records.size(), 2U);
-        const std::string backup = std::prev(world.store().records.end())->first;
-        EXPECT_EQ(heard(), (std::vector<std::pair<Kind, std::string>>{{Kind::UnreadableSetAside, backup}}));
-        EXPECT_TRUE(consoleSays("Profile data that failed to load was set aside as " + backup));
+        expectSetAsideOnSave(file, Kind::UnreadableSetAside, "Profile data that failed to load");
     }
 }
 
@@ -239,15 +244,7 @@ TEST_F(Profile, ARecordReadInPartKeepsWhatCouldBeReadAndIsSetAsideAndTold) {
         EXPECT_EQ(puzzle().coins(), coins);
         EXPECT_EQ(puzzle().avatar(), avatar);
         EXPECT_EQ(puzzle().getPuzzleStars("normal", 1), record.find("\"normal\"") == std::string::npos ? 0 : 3);
-
-        notices.clear();
-        Models::userProfile().forceSave();
-        Models::userProfile().forceSave();
-        EXPECT_TRUE(keepsACopyOf(file));
-        EXPECT_EQ(world.store().records.size(), 2U);
-        const std::string backup = std::prev(world.store().records.end())->first;
-        EXPECT_EQ(heard(), (std::vector<std::pair<Kind, std::string>>{{Kind::PartlyReadSetAside, backup}}));
-        EXPECT_TRUE(consoleSays("Profile data that loaded in part was set aside as " + backup));
+        expectSetAsideOnSave(file, Kind::PartlyReadSetAside, "Profile data that loaded in part");
         world.restart();
         EXPECT_EQ(puzzle().coins(), coins) << "what could be read is saved again";
     }
