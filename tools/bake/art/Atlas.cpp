@@ -110,11 +110,13 @@ Size Atlas::packBelow(Size taken) {
 std::vector<Size> Atlas::spreadOverPages() {
     // The frames that the game draws into all go on the first picture, so that drawing into them keeps to one texture.
     std::vector<Sprite*> sprites;
+    sprites.reserve(_sprites.size());
     for (Sprite& sprite : _sprites) {
         sprites.push_back(&sprite);
     }
     std::ranges::stable_partition(sprites, [](const Sprite* sprite) { return sprite->frame->isMeantEmpty; });
     std::vector<Size> boxes;
+    boxes.reserve(sprites.size());
     for (const Sprite* sprite : sprites) {
         boxes.push_back(sprite->pixels.size());
     }
@@ -123,6 +125,7 @@ std::vector<Size> Atlas::spreadOverPages() {
     // The frames of one source file, which are mostly those of one screen or one piece of it, go on one picture.
     std::map<std::string, std::size_t> files;
     std::vector<std::size_t> groups;
+    groups.reserve(sprites.size());
     for (const Sprite* sprite : sprites) {
         groups.push_back(files.emplace(sprite->frame->location.file, files.size()).first->second);
     }
