@@ -11,8 +11,6 @@ namespace {
 
 using app::Config;
 
-/// Where a piece waits that has no place yet.
-constexpr double OFF_MAP = -1000;
 constexpr double AIRSHIP_START_HEIGHT = 110;
 /// The airship's size on the map; a portrait stage has less room between the stat bar and the name boards.
 constexpr double AIRSHIP_SCALE_LANDSCAPE = 0.75;

@@ -14,6 +14,9 @@
 
 namespace views::map {
 
+/// Where a piece of the map waits that has no place yet.
+inline constexpr double OFF_MAP = -1000;
+
 /// The pieces that travel the map: the player's train, the villain ahead of it and the airship of the bonus race,
 /// with the smoke and the lock bursts drawn over them. It builds them, puts them on the map's train layer and sends
 /// them to a stop; the motion does the moving, and the owner decides where they go.

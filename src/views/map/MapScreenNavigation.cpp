@@ -22,9 +22,6 @@ constexpr int TEXT_STARS_AFTER = 10652;
 constexpr int TEXT_HARD_BEFORE = 10653;
 constexpr int TEXT_HARD_AFTER = 10654;
 
-/// Where the puzzle arrow waits while no sign is next.
-constexpr double OFF_MAP = -1000;
-
 std::string joined(int before, int number, int after) {
     return Locale::text(before) + std::to_string(number) + Locale::text(after);
 }
